@@ -1,0 +1,161 @@
+#include "engine/tubepre/TubePreFx.h"
+#include "tests/helpers/EngineRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr double Hertz = 200, Level = 0.25;
+
+/// A step of this size would be 38 dB under the tone. The corners of a linear fade stay below it.
+constexpr double ClickLimitDb = -50;
+
+/// Plays an unbroken tone through an engine, and keeps what comes out.
+struct Performance : EngineRig
+{
+    explicit Performance(const Settings& settings = {}) : EngineRig(settings)
+    {
+        // Long enough for the circuits to settle, and ending on a crest, where a switch shows most.
+        Play(Rate / 2 + 60);
+        heard.erase(heard.begin(), heard.end() - 2);
+    }
+
+    Signal Play(int length, int blockSize = 64)
+    {
+        const Signal output = Run(Sine(Hertz, Level, length, position), blockSize);
+        position += length;
+        heard.insert(heard.end(), output.begin(), output.end());
+        return output;
+    }
+
+    int position = 0;
+    Signal heard;
+};
+} // namespace
+
+TEST(Clicks, NoSwitchAndNoKnobMakesOne)
+{
+    struct Case
+    {
+        ParamIndex control;
+        float there, back;
+    };
+    for (auto [control, there, back] :
+         { Case{ Enable, 0, 1 }, Case{ EqEnable, 0, 1 }, Case{ Fat, 1, 0 }, Case{ Drive, 5, 3 },
+           Case{ OutGain, 6, -12 }, Case{ Bass, -12, 6 }, Case{ Mid, 12, -12 }, Case{ Treble, 12, -12 } })
+        for (const int blockSize : { 32, 100, 1024 })
+        {
+            Performance performance({ { Drive, 3 }, { Bass, 6 } });
+            for (const float value : { there, back })
+            {
+                performance.Set(control, value);
+                performance.Play(4800, blockSize);
+            }
+            EXPECT_LT(ClickDb(performance.heard), ClickLimitDb)
+                << "parameter " << control << ", blocks of " << blockSize;
+        }
+}
+
+TEST(Clicks, AJumpOfDriveMakesNoBurst)
+{
+    for (auto [from, to] : { std::pair{ 0.0f, 10.0f }, std::pair{ 0.0f, 5.0f }, std::pair{ 5.0f, 0.0f } })
+    {
+        Performance performance({ { Drive, from } });
+        const double before = Peak(performance.Play(480));
+        performance.Set(Drive, to);
+        const double during = Peak(performance.Play(256));
+        const double after = Peak(performance.Play(480));
+        EXPECT_LT(ToDb(during / std::max(before, after)), 3) << from << " to " << to;
+    }
+}
+
+TEST(Clicks, APotTurningOnShortBlocksNeitherBuzzesNorLags)
+{
+    Performance turned({ { Drive, 0 } }), reference({ { Drive, 0 }, { Bass, 12 } });
+    for (int block = 1; block <= 200; ++block)
+    {
+        turned.Set(Bass, std::min(12.0f, 0.07f * static_cast<float>(block)) - 0.001f * static_cast<float>(block % 2));
+        turned.Play(64);
+        reference.Play(64);
+    }
+
+    EXPECT_LT(ClickDb(turned.heard), -60);
+    EXPECT_NEAR(ToDb(Rms(SignalView(turned.heard).last(480)) / Rms(SignalView(reference.heard).last(480))), 0, 0.2);
+}
+
+TEST(Clicks, WhatHappensWhileBypassedLeavesNoTrace)
+{
+    const std::pair<ParamIndex, std::array<float, 2>> detours[] = { { OutGain, { 12, 0 } }, { EqEnable, { 0, 1 } } };
+    for (const auto& [control, values] : detours)
+    {
+        Performance detoured({ { Enable, 0 } }), direct({ { Enable, 0 } });
+        for (const float value : values)
+        {
+            detoured.Set(control, value);
+            detoured.Play(1000);
+            direct.Play(1000);
+        }
+
+        detoured.Set(Enable, 1);
+        direct.Set(Enable, 1);
+        EXPECT_LT(LargestDifference(detoured.Play(2000), direct.Play(2000)), 1e-6) << control;
+    }
+}
+
+TEST(Clicks, ASwitchedOffToneStackStaysAtRestThroughAnEnableFade)
+{
+    Performance toggled({ { EqEnable, 0 }, { Bass, 12 } }), left({ { EqEnable, 0 }, { Bass, 12 }, { Enable, 0 } });
+    toggled.Set(Enable, 0);
+    for (const ParamIndex control : { Enable, EqEnable })
+        for (Performance* performance : { &toggled, &left })
+        {
+            performance->Play(1000);
+            performance->Set(control, 1);
+        }
+
+    const Signal output = toggled.Play(2000);
+    EXPECT_LT(LargestDifference(output, left.Play(2000)), 1e-6);
+    EXPECT_LT(ClickDb(output), ClickLimitDb);
+}
+
+TEST(Clicks, AResetInMidFadeLeavesAFreshEffect)
+{
+    for (const Settings& change : { Settings{ { Bass, 12 } }, Settings{ { Fat, 1 } }, Settings{ { EqEnable, 0 } },
+                                    Settings{ { Enable, 0 } }, Settings{ { Drive, 9 } } })
+    {
+        Performance interrupted;
+        interrupted.Set(change);
+        interrupted.Play(100);
+        interrupted.engine.Reset();
+
+        // The later switches would bring a fade that was left half done to light.
+        EngineRig fresh(change);
+        const Signal tone = Sine(Hertz, Level, 1000);
+        for (const Settings& next :
+             { Settings{ { Treble, 3 } }, Settings{ { EqEnable, 0 } }, Settings{ { Enable, 0 } } })
+        {
+            interrupted.Set(next);
+            fresh.Set(next);
+            EXPECT_LT(LargestDifference(interrupted.Run(tone), fresh.Run(tone)), 1e-6) << change.front().first;
+        }
+    }
+}
+
+TEST(Clicks, OversamplingIsSwitchedThroughSilence)
+{
+    TubePreFx fx(Rate, 1);
+    Signal signal = Sine(Hertz, Level, Rate);
+    const auto run = [&](int start) {
+        float* const buffers[] = { &signal[start] };
+        fx.Process(buffers, buffers, Rate / 2);
+    };
+
+    run(0);
+    FxParamHandOver(fx.upsample, 1);
+    run(Rate / 2);
+
+    const SignalView output = signal;
+    EXPECT_LT(ClickDb(output.subspan(1000)), ClickLimitDb);
+    EXPECT_LT(Peak(output.subspan(Rate / 2 + 254, 4)), 0.003);
+    EXPECT_NEAR(ToDb(Rms(output.last(4800)) / Rms(output.subspan(Rate / 2 - 4800, 4800))), 0, 1);
+}
