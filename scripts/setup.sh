@@ -1,9 +1,11 @@
-# Shared by scripts/run and scripts/test: moves to the project's root and knows how to install and build.
+# What scripts/run and scripts/test share: the Debian packages, and how to install and build.
 
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-BUILD_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev locales)
-TEST_PACKAGES=(clang-format g++-mingw-w64-i686-posix)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config juce-modules-source libxcursor-dev
+                libgtest-dev libgmock-dev libbenchmark-dev)
+RUN_PACKAGES=(fonts-dejavu-core xdg-utils)
+TEST_PACKAGES=(clang-format g++-mingw-w64-i686-posix locales xvfb)
 
 install_missing() {
     local package missing=() as_root=()
@@ -19,9 +21,8 @@ install_missing() {
 }
 
 # build PRESET [TARGET...]
-build() {
-    local preset=$1
-    shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
-}
+build() (
+    cd "$ROOT"
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" ${2:+--target "${@:2}"}
+)

@@ -3,6 +3,7 @@
 #include "engine/presets/PresetFile.h"
 #include "engine/support/Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/// The results of a dialog's modal loop.
+enum DialogResult : int
+{
+    DialogCancelled,
+    DialogConfirmed
+};
+
+/// What the inside of every dialog has: its ground, and buttons that end it.
+class DialogContent : public juce::Component, public juce::Button::Listener
+{
+public:
+    void paint(juce::Graphics& g) override;
+    void buttonClicked(juce::Button* button) override;
+
+protected:
+    void addButton(juce::TextButton& button, const juce::String& text, juce::Rectangle<int> bounds);
+    void addLabel(juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds);
+    void endDialog(DialogResult result);
+
+    // Placed by each dialog that wants them.
+    juce::TextButton okButton{ "okButton" }, cancelButton{ "cancelButton" };
+};
+
+/// A small window with only a close button, centred and on top of everything. Run it inside a ModalScope.
+class ModalDialog : public juce::DialogWindow, private juce::AsyncUpdater
+{
+public:
+    /// Shows it, and waits until the user closes it. True for OK.
+    bool run() { return runModalLoop() != DialogCancelled; }
+
+    void closeButtonPressed() override { exitModalState(DialogCancelled); }
+
+protected:
+    explicit ModalDialog(const juce::String& title, bool escapeCloses = true);
+
+    /// Creates the content, which the window owns and fits itself to.
+    template <class Content, class... Arguments>
+    Content* makeContent(Arguments&&... arguments)
+    {
+        auto* content = new Content(std::forward<Arguments>(arguments)...);
+        takeContent(content);
+        return content;
+    }
+
+private:
+    void takeContent(juce::Component* content);
+    void broughtToFront() override;
+    void handleAsyncUpdate() override;
+};

@@ -1,0 +1,109 @@
+#include "host/OfflineHost.h"
+
+#include "host/WavFile.h"
+#include "plugin/GmrProcessor.h"
+#include "plugin/ReplaceFile.h"
+
+using juce::Result;
+
+namespace
+{
+constexpr int BlockSize = 4096;
+constexpr int LongestName = 128;
+
+Result failure(const char* verb, const juce::File& file, const Result& reason)
+{
+    return Result::fail(juce::String("cannot ") + verb + " " + file.getFullPathName() + ": " +
+                        reason.getErrorMessage());
+}
+} // namespace
+
+OfflineHost::OfflineHost()
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_AAX);
+    processor.reset(createPluginFilter());
+    juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_Undefined);
+    processor->setNonRealtime(true);
+}
+
+Result OfflineHost::applySetting(const juce::String& assignment)
+{
+    if (!assignment.containsChar('='))
+        return Result::fail("a setting has the form NAME=TEXT, not " + assignment.quoted());
+
+    const juce::String name = assignment.upToFirstOccurrenceOf("=", false, false).trim();
+    const juce::String text = assignment.fromFirstOccurrenceOf("=", false, false).trim();
+
+    juce::StringArray names;
+    for (juce::AudioProcessorParameter* parameter : processor->getParameters())
+    {
+        names.add(parameter->getName(LongestName));
+        if (name.equalsIgnoreCase(parameter->getName(LongestName)))
+        {
+            parameter->setValue(parameter->getValueForText(text));
+            return Result::ok();
+        }
+    }
+    return Result::fail("unknown parameter " + name.quoted() + "; there are " + names.joinIntoString(", "));
+}
+
+juce::String OfflineHost::describeSettings() const
+{
+    juce::StringArray settings;
+    for (const juce::AudioProcessorParameter* p : processor->getParameters())
+        settings.add((p->getName(LongestName) + "=" + p->getCurrentValueAsText() + " " + p->getLabel()).trim());
+    return settings.joinIntoString(", ");
+}
+
+Result OfflineHost::prepare(int channels, double sampleRate)
+{
+    if (channels > HvfxC::MaxContextChannels)
+        return Result::fail("It has " + juce::String(channels) + " channels; only mono and stereo are supported");
+    if (sampleRate > HvfxC::MaxSampleRate)
+        return Result::fail("Its rate is above " + juce::String(HvfxC::MaxSampleRate / 1000) + " kHz");
+
+    processor->releaseResources();
+    processor->setPlayConfigDetails(channels, channels, sampleRate, BlockSize);
+    processor->prepareToPlay(sampleRate, BlockSize);
+    return Result::ok();
+}
+
+Result OfflineHost::render(const juce::File& input, const juce::File& output)
+{
+    WavReader reader;
+    Result reading = reader.open(input);
+    if (reading.wasOk())
+        reading = prepare(reader.format.channels, reader.format.sampleRate);
+    if (reading.failed())
+        return failure("read", input, reading);
+
+    const Result writing = replaceFile(output, "wb", [&](std::FILE* file) {
+        WavWriter writer(file, reader.format, reader.numFrames);
+        juce::AudioBuffer<float> block(reader.format.channels, BlockSize);
+        juce::MidiBuffer noMidi;
+
+        for (juce::int64 done = 0; done < reader.numFrames; done += block.getNumSamples())
+        {
+            const auto length = static_cast<int>(std::min<juce::int64>(BlockSize, reader.numFrames - done));
+            block.setSize(reader.format.channels, length, false, false, true);
+            if (reading = reader.read(block); reading.failed())
+                return reading;
+
+            processor->processBlock(block, noMidi);
+            writer.write(block);
+            if (std::ferror(file))
+                return systemFailure();
+            if (onProgress)
+                onProgress(static_cast<double>(done + length) / static_cast<double>(reader.numFrames));
+        }
+
+        writer.finish();
+        clippedSamples = writer.clippedSamples;
+        reader.close(); // Windows renames nothing over an open file.
+        return Result::ok();
+    });
+
+    if (reading.failed())
+        return failure("read", input, reading);
+    return writing.failed() ? failure("write", output, writing) : writing;
+}

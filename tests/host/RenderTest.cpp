@@ -1,0 +1,153 @@
+// Runs the built glowmere-render, and reads its files with JUCE's WAV reader.
+
+#include "tests/helpers/PluginRig.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <sys/wait.h>
+
+using testing::HasSubstr;
+
+namespace
+{
+struct Outcome
+{
+    int status;
+    std::string errors;
+};
+
+/// In the home folder, without a display.
+Outcome render(const std::string& arguments)
+{
+    const int status = std::system(("cd && env -u DISPLAY '" RENDER_PROGRAM "' " + arguments + " >out 2>err").c_str());
+    return { WEXITSTATUS(status), ReadFile(TestHome() / "err") };
+}
+
+struct Layout
+{
+    enum Encoding
+    {
+        Integer = 1,
+        Float = 3
+    };
+
+    int channels = 1, rate = Rate, bits = 16;
+    Encoding encoding = Integer;
+};
+
+std::string wav(Layout layout, const std::string& data)
+{
+    const int frameSize = layout.channels * layout.bits / 8, size = static_cast<int>(data.size());
+    juce::MemoryOutputStream out;
+    const auto numbers = [&out](std::initializer_list<int> list) {
+        for (const int number : list)
+            out.writeInt(number);
+    };
+
+    out << "RIFF";
+    numbers({ 36 + size });
+    out << "WAVEfmt ";
+    numbers({ 16, layout.encoding | layout.channels << 16, layout.rate, layout.rate * frameSize,
+              frameSize | layout.bits << 16 });
+    out << "data";
+    numbers({ size });
+    return std::string(static_cast<const char*>(out.getData()), out.getDataSize()) + data;
+}
+
+template <class Sample>
+std::string bytesOf(const std::vector<Sample>& samples)
+{
+    return { reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(Sample) };
+}
+
+Signal readLastChannel(const std::filesystem::path& path)
+{
+    const std::unique_ptr<juce::AudioFormatReader> reader(
+        juce::WavAudioFormat().createReaderFor(toFile(path).createInputStream().release(), true));
+    const int length = static_cast<int>(reader->lengthInSamples), last = static_cast<int>(reader->numChannels) - 1;
+    juce::AudioBuffer<float> buffer(last + 1, length);
+    reader->read(&buffer, 0, length, 0, true, true);
+    return { buffer.getReadPointer(last), buffer.getReadPointer(last) + length };
+}
+} // namespace
+
+TEST(Render, RunsTheExampleThroughTheEngineInPlace)
+{
+    std::filesystem::copy_file(EXAMPLE_WAV, TestHome() / "a.wav");
+    const Outcome outcome = render("a.wav a.wav --set drive=7.5 --set 'Out Gain=-3 dB' --set Fat=on");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+
+    EngineRig reference({ { Drive, 7.5f }, { OutGain, -3 }, { Fat, 1 } }, 1, 44100);
+    EXPECT_LT(LargestDifference(readLastChannel(TestHome() / "a.wav"), reference.Run(readLastChannel(EXAMPLE_WAV))),
+              1.0 / 32768);
+}
+
+TEST(Render, KeepsEverySampleFormatAndWhenBypassedEveryBit)
+{
+    const Signal noise = Noise(1, 6000);
+    std::vector<int> integers(noise.size());
+    std::ranges::transform(noise, integers.begin(), [](float x) { return static_cast<int>(x * 0x7fffff) * 256; });
+
+    for (const std::string& file : {
+             wav({ 1, 8000, 8 }, bytesOf(integers)),
+             wav({ 2, 44100, 16 }, bytesOf(integers)),
+             wav({ 2, 96000, 24 }, bytesOf(integers)),
+             wav({ 1, 192000, 32 }, bytesOf(integers)),
+             wav({ 2, Rate, 32, Layout::Float }, bytesOf(noise)),
+             wav({ 1, Rate, 64, Layout::Float }, bytesOf(std::vector<double>(noise.begin(), noise.end()))),
+             wav({}, ""),
+         })
+    {
+        WriteFile(TestHome() / "in.wav", file);
+        EXPECT_EQ(render("in.wav out.wav --set Enable=off").errors, "");
+        EXPECT_TRUE(ReadFile(TestHome() / "out.wav") == file) << testing::PrintToString(file.substr(20, 16));
+    }
+}
+
+TEST(Render, WarnsOnlyWhenAnIntegerFormatClips)
+{
+    const std::string loud = " out.wav --set Drive=0 --set 'Out Gain=12'";
+    EXPECT_THAT(render("'" EXAMPLE_WAV "'" + loud).errors, HasSubstr("samples clipped"));
+
+    WriteFile(TestHome() / "float.wav", wav({ 1, Rate, 32, Layout::Float }, bytesOf(Sine(440, 0.5, 1000))));
+    EXPECT_EQ(render("float.wav" + loud).errors, "");
+    EXPECT_GT(Peak(readLastChannel(TestHome() / "out.wav")), 1.5);
+}
+
+TEST(Render, SaysInOneLineWhatIsWrongAndTouchesNothing)
+{
+    const std::string silence(600, '\0'), good = wav({}, silence);
+    const std::pair<const char*, std::string> files[] = {
+        { "good.wav", good },
+        { "text.wav", "not audio at all" },
+        { "cut.wav", good.substr(0, 300) },
+        { "three.wav", wav({ .channels = 3 }, silence) },
+        { "fast.wav", wav({ .rate = 384000 }, silence) },
+        { "none.wav", wav({ .channels = 0 }, silence) },
+    };
+    for (const auto& [name, bytes] : files)
+        WriteFile(TestHome() / name, bytes);
+
+    const std::pair<const char*, const char*> cases[] = {
+        { "missing.wav good.wav", "missing.wav: No such file" },
+        { "text.wav good.wav", "Not a WAV file" },
+        { "cut.wav cut.wav", "cut short" },
+        { "three.wav good.wav", "3 channels" },
+        { "fast.wav good.wav", "above 192 kHz" },
+        { "none.wav good.wav", "damaged" },
+        { "good.wav good.wav --set Volume=11", "unknown parameter \"Volume\"" },
+        { "good.wav good.wav --set", "NAME=TEXT" },
+        { "good.wav nowhere/out.wav", "cannot write" },
+        { "good.wav", "--help" },
+    };
+    for (const auto& [arguments, message] : cases)
+    {
+        const Outcome outcome = render(arguments);
+        EXPECT_NE(outcome.status, 0) << arguments;
+        EXPECT_THAT(outcome.errors, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(ReadFile(TestHome() / name), bytes);
+}
