@@ -150,9 +150,11 @@ bool CSimUsesGeneralNewton(const CSim& sim)
     return sim.nonlinear && !(sim.fast && sim.reduction.usable);
 }
 
-void CSimCopyValuesByIndex(CSim& destination, const CSim& source)
+void CSimCopyValuesByIndex(CSim& destination, const CSim& source, double share)
 {
-    CopyEachChannel(destination, source, [](auto& to, const auto& from) { to = from; });
+    CopyEachChannel(destination, source, [share](auto& to, const auto& from) {
+        std::ranges::transform(to, from, to.begin(), [share](double a, double b) { return std::lerp(a, b, share); });
+    });
 }
 
 void CSimCopyValuesById(CSim& destination, const CSim& source)

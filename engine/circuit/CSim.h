@@ -112,8 +112,9 @@ CSimStatus CSimProcessNewton(CSim& sim, InputD in, OutputD out, int n);
 
 bool CSimUsesGeneralNewton(const CSim& sim);
 
-/// Lets `destination`, a solver of the same netlist, carry on from where `source` stands.
-void CSimCopyValuesByIndex(CSim& destination, const CSim& source);
+/// Lets `destination`, a solver of the same netlist, carry on from where `source` stands, or from that `share` of the
+/// way there.
+void CSimCopyValuesByIndex(CSim& destination, const CSim& source, double share = 1);
 
 /// The same between different netlists, for the node voltages that they have in common.
 void CSimCopyValuesById(CSim& destination, const CSim& source);

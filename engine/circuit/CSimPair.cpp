@@ -53,10 +53,10 @@ void CSimPairSetFadeLength(CSimPair& pair, int length)
     pair.fadeBuffer = ChannelBuffer<double>(pair.channels, length);
 }
 
-void CSimPairUpdate(CSimPair& pair, bool ramped)
+void CSimPairUpdate(CSimPair& pair, bool ramped, double share)
 {
     CSimInit(*pair.standby);
-    CSimCopyValuesByIndex(*pair.standby, *pair.active);
+    CSimCopyValuesByIndex(*pair.standby, *pair.active, share);
 
     if (!ramped || pair.fadeLength == 0)
         return CSimPairSwap(pair);

@@ -9,6 +9,9 @@ struct CSimPair : HookAllocated
 {
     bool IsFading() const { return fadeRemaining > 0; }
 
+    /// An update starts a crossfade over, which is audible once that has begun.
+    bool CanUpdateSilently() const { return !IsFading() || fadeRemaining == fadeLength; }
+
     int channels = 0;
     float sampleRate = 0;
     CSimPtr solverA, solverB;
@@ -32,8 +35,8 @@ CSimStatus CSimPairBuild(CSimPair& pair, const CSimList& list, int outputNodeId)
 void CSimPairSetFadeLength(CSimPair& pair, int length);
 
 /// Starts the standby from the active circuit's state, then crossfades to it or, when not `ramped`, swaps at once.
-/// A running crossfade starts over, which is audible: wait for its end where updates come in quick succession.
-void CSimPairUpdate(CSimPair& pair, bool ramped);
+/// With a `share` below 1, the standby starts only that part of the way from its operating point to that state.
+void CSimPairUpdate(CSimPair& pair, bool ramped, double share = 1);
 
 /// `in` and `out` may be the same buffers.
 CSimStatus CSimPairProcess(CSimPair& pair, InputD in, OutputD out, int n);

@@ -1,7 +1,5 @@
 #include "engine/dsp/GainRamp.h"
 
-#include <cmath>
-
 namespace
 {
 constexpr int DefaultRampLength = 128;
@@ -11,13 +9,13 @@ void Process(BasicGainRamp<Sample>& ramp, const Sample* const* source, Sample* c
 {
     const int ramping = std::min(ramp.samplesLeft, n);
     const Sample start = ramp.gain;
-    const Sample ratio = ramp.ratio, step = ramp.step;
+    const Sample step = ramp.step;
     Sample gain = start;
 
     for (int c = 0; c < ramp.channels; ++c)
     {
         gain = start;
-        for (int i = 0; i < ramping; ++i, gain = gain * ratio + step)
+        for (int i = 0; i < ramping; ++i, gain += step)
             destination[c][i] = source[c][i] * gain;
     }
 
@@ -40,16 +38,6 @@ GainRamp GainRampNew(int channels)
 GainRampD GainRampDNew(int channels)
 {
     return { .channels = channels };
-}
-
-void GainRampSetInDb(GainRamp& ramp, float target, bool ramped)
-{
-    GainRampSet(ramp, target, ramped);
-    if (ramp.samplesLeft > 0)
-    {
-        ramp.ratio = std::pow(target / ramp.gain, 1 / static_cast<float>(ramp.rampLength));
-        ramp.step = 0;
-    }
 }
 
 void GainRampProcess(GainRamp& ramp, Input source, Output destination, int n)

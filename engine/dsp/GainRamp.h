@@ -4,13 +4,13 @@
 
 #include <type_traits>
 
-/// A gain that glides to each new target.
+/// A gain that moves in a straight line to each new target.
 template <class Sample>
 struct BasicGainRamp
 {
     int channels = 0;
     Sample gain = 1;
-    Sample ratio = 1, step = 0; ///< At each sample of a ramp, gain = gain × ratio + step.
+    Sample step = 0; ///< Per sample.
     Sample target = 0;
     int rampLength = 0; ///< Samples.
     int samplesLeft = 0;
@@ -26,7 +26,7 @@ GainRampD GainRampDNew(int channels);
 void GainRampProcess(GainRamp& ramp, Input source, Output destination, int n);
 void GainRampDProcess(GainRampD& ramp, InputD source, OutputD destination, int n);
 
-/// Heads for `target` in a straight line or, when not `ramped`, takes it at once. Either way an earlier ramp is over.
+/// Heads for `target` or, when not `ramped`, takes it at once. Either way an earlier ramp is over.
 template <class Sample>
 void GainRampSet(BasicGainRamp<Sample>& ramp, std::type_identity_t<Sample> target, bool ramped)
 {
@@ -34,7 +34,6 @@ void GainRampSet(BasicGainRamp<Sample>& ramp, std::type_identity_t<Sample> targe
     {
         ramp.target = target;
         ramp.samplesLeft = ramp.rampLength;
-        ramp.ratio = 1;
         ramp.step = (target - ramp.gain) / static_cast<Sample>(ramp.rampLength);
     }
     else
@@ -43,9 +42,6 @@ void GainRampSet(BasicGainRamp<Sample>& ramp, std::type_identity_t<Sample> targe
         ramp.samplesLeft = 0;
     }
 }
-
-/// The same in equal steps of dB, between gains above 0.
-void GainRampSetInDb(GainRamp& ramp, float target, bool ramped);
 
 /// Jumps to the end of a running ramp.
 template <class Sample>

@@ -6,10 +6,12 @@
 #include "engine/tubepre/Netlists.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
 constexpr float DriveRangeDb = 40; // Drive 10 feeds the circuits at 0 dB, and Drive 0 this much lower.
+constexpr float DriveStageDb = 4;  // The most that one ramp moves the input gain.
 constexpr float SilenceDb = -144;
 
 CSimPairPtr BuildCircuit(std::span<const CSimElement> netlist, int outputNode, int channels, float sampleRate)
@@ -26,9 +28,9 @@ float DbToGain(double dB)
     return static_cast<float>(std::pow(10.0, dB / 20));
 }
 
-float PeakToDb(double peak)
+float GainToDb(double gain)
 {
-    return peak > 0 ? static_cast<float>(20 * std::log10(peak)) : SilenceDb;
+    return gain > 0 ? static_cast<float>(20 * std::log10(gain)) : SilenceDb;
 }
 } // namespace
 
@@ -73,15 +75,34 @@ void TubePreFx::RegisterParams()
 
 void TubePreFx::UpdateGains()
 {
-    const float level = (drive.value - drive.min) / (drive.max - drive.min) * DriveRangeDb - DriveRangeDb;
+    const float level = NextDriveLevel();
     const double makeup = PointTableLookup(fat.value != 0 ? DriveMakeupTableFat : DriveMakeupTable, level);
 
-    // Drive moves the two gains in opposite directions. Along straight lines they would not cancel on the way: a jump
-    // from 0 to 10 would pass through a burst 28 dB too loud.
-    const bool driveMoves = DbToGain(level) != inputRamp.gain;
-    const auto setGain = driveMoves ? GainRampSetInDb : GainRampSet<float>;
-    setGain(inputRamp, DbToGain(level), IsRamped());
-    setGain(outputRamp, DbToGain(outputGain.value - (makeup + level)), IsRamped());
+    GainRampSet(inputRamp, DbToGain(level), IsRamped());
+    GainRampSet(outputRamp, DbToGain(outputGain.value - (makeup + level)), IsRamped());
+
+    if (IsRamped() && makeup + level < driveGainDb)
+        chargeToKeep *= DbToGain(makeup + level - driveGainDb);
+    driveGainDb = makeup + level;
+}
+
+/// Drive moves the two gains in opposite directions, and their straight ramps cancel only over a short way: one ramp
+/// from 0 to 10 would pass through a burst 28 dB too loud. So a long way is gone in stages.
+float TubePreFx::NextDriveLevel()
+{
+    const float wanted = (drive.value - drive.min) / (drive.max - drive.min) * DriveRangeDb - DriveRangeDb;
+    const float now = GainToDb(inputRamp.gain);
+    const float next = IsRamped() ? std::clamp(wanted, now - DriveStageDb, now + DriveStageDb) : wanted;
+    drivePending = next != wanted;
+    return next;
+}
+
+/// Overdrive shifts the charge on the amplifier's capacitors, and that takes a good part of a second to wear off. When
+/// Drive falls, the rising output gain would make a thump of it, so the charge is let down by as much as the gain
+/// rises.
+void TubePreFx::DischargeAmplifier()
+{
+    CSimPairUpdate(*amplifier, true, std::exchange(chargeToKeep, 1));
 }
 
 void TubePreFx::SetTubePreEq()
@@ -105,8 +126,11 @@ void TubePreFx::ApplyEqPots()
 void TubePreFx::SetTubePreFatEnable()
 {
     HV_LOG(Debug, LogSource, "SetTubePreFatEnable %f", fat.value);
-    CSimFindElement(amplifier->standby->elements, "Ck1")->value =
-        fat.value != 0 ? CathodeCapacitorFat : CathodeCapacitorLean;
+    double& capacitor = CSimFindElement(amplifier->standby->elements, "Ck1")->value;
+    const double wanted = fat.value != 0 ? CathodeCapacitorFat : CathodeCapacitorLean;
+    if (std::exchange(capacitor, wanted) == wanted)
+        return;
+
     CSimPairUpdate(*amplifier, IsRamped());
     UpdateGains();
 }
@@ -123,8 +147,8 @@ void TubePreFx::ResetState()
 {
     CSimPairRest(*amplifier);
     CSimPairRest(*toneStack);
-    GainRampFinish(inputRamp);
-    GainRampFinish(outputRamp);
+    chargeToKeep = 1;
+    UpdateGains(); // At once, now that the effect is inactive.
     ClearOversampling();
     for (std::atomic<float>& peak : meter.peak)
         peak = 0;
@@ -139,8 +163,8 @@ void TubePreFx::ClearOversampling()
 
 bool TubePreFx::ReadMeter(float& level0, float& level1)
 {
-    level0 = PeakToDb(meter.peak[0].exchange(0));
-    level1 = numIn == 1 ? level0 : PeakToDb(meter.peak[1].exchange(0));
+    level0 = GainToDb(meter.peak[0].exchange(0));
+    level1 = numIn == 1 ? level0 : GainToDb(meter.peak[1].exchange(0));
     return meter.samples.exchange(0) != 0;
 }
 

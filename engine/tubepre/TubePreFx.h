@@ -52,7 +52,9 @@ private:
     void SetTubePreFatEnable();
 
     void UpdateGains();
+    float NextDriveLevel();
     void ApplyEqPots();
+    void DischargeAmplifier();
 
     // The commands of the transitions.
     void BeginEnableFade();
@@ -99,7 +101,10 @@ private:
     bool eqEnabled = false;
     bool enableFadingIn = false;
     bool eqFadingIn = false;
-    bool potsPending = false; ///< Bass, Mid or Treble has changed, and the tone stack does not know yet.
+    bool potsPending = false;  ///< Bass, Mid or Treble has changed, and the tone stack does not know yet.
+    bool drivePending = false; ///< The input gain has further stages to go.
+    double driveGainDb = 0;    ///< Of input gain and amplifier together: what the output gain makes up for.
+    double chargeToKeep = 1;   ///< Below 1 while the amplifier is waiting to be discharged.
 
     CSimPairPtr amplifier, toneStack;
     GainRamp inputRamp = GainRampNew(numIn), outputRamp = GainRampNew(numIn);

@@ -70,6 +70,8 @@ void TubePreFx::RunAtCircuitRate(Chain chain, Output out, int n)
 
 void TubePreFx::DriveIntoCircuits(Input in, Output out, int m)
 {
+    if (drivePending && inputRamp.samplesLeft == 0)
+        UpdateGains();
     GainRampProcess(inputRamp, in, out, m);
     BufferToDouble(volts, out, numIn, m);
 }
@@ -77,7 +79,7 @@ void TubePreFx::DriveIntoCircuits(Input in, Output out, int m)
 CSimStatus TubePreFx::RunToneStack(int m)
 {
     // A pot that turns on every short host block would otherwise restart the crossfade for ever.
-    if (potsPending && !toneStack->IsFading())
+    if (potsPending && toneStack->CanUpdateSilently())
         ApplyEqPots();
     return CSimPairProcess(*toneStack, volts, volts, m);
 }
@@ -99,6 +101,8 @@ CSimStatus TubePreFx::RunToneStackFade(int m)
 
 CSimStatus TubePreFx::RunAmplifier(Output out, int m)
 {
+    if (chargeToKeep < 1 && amplifier->CanUpdateSilently())
+        DischargeAmplifier();
     if (const CSimStatus status = CSimPairProcess(*amplifier, volts, volts, m))
         return status;
 

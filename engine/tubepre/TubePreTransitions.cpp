@@ -1,12 +1,14 @@
 // The preamp's switches. Each fades over one segment, and only then changes the path that steady processing takes.
 // No parameter changes while a transition runs, so a switch's value is always the state that it is heading for.
+// Hosts see the switches as continuous, and a step from one "on" value to another must not play the fade again.
 
 #include "engine/tubepre/TubePreFx.h"
 
 void TubePreFx::SetTubePreEnable()
 {
     HV_LOG(Debug, LogSource, "SetTubePreEnable %f", enable.value);
-    StartTransition({ Step<&TubePreFx::BeginEnableFade>, Step<&TubePreFx::ApplyEnable> });
+    if (enabled != (enable.value != 0))
+        StartTransition({ Step<&TubePreFx::BeginEnableFade>, Step<&TubePreFx::ApplyEnable> });
 }
 
 void TubePreFx::BeginEnableFade()
@@ -24,7 +26,8 @@ void TubePreFx::ApplyEnable()
 void TubePreFx::SetTubePreEqEnable()
 {
     HV_LOG(Debug, LogSource, "SetTubePreEqEnable %f", eqEnable.value);
-    StartTransition({ Step<&TubePreFx::BeginEqFade>, Step<&TubePreFx::ApplyEqEnable> });
+    if (eqEnabled != (eqEnable.value != 0))
+        StartTransition({ Step<&TubePreFx::BeginEqFade>, Step<&TubePreFx::ApplyEqEnable> });
 }
 
 void TubePreFx::BeginEqFade()
@@ -44,8 +47,9 @@ void TubePreFx::ApplyEqEnable()
 void TubePreFx::SetTubePreUpsample()
 {
     HV_LOG(Debug, LogSource, "SetTubePreUpsample %f", upsample.value);
-    StartTransition({ Step<&TubePreFx::FadeOutForUpsample>, Step<&TubePreFx::ApplyUpsample>,
-                      Step<&TubePreFx::FadeInAfterUpsample> });
+    if (upsampling != (upsample.value != 0))
+        StartTransition({ Step<&TubePreFx::FadeOutForUpsample>, Step<&TubePreFx::ApplyUpsample>,
+                          Step<&TubePreFx::FadeInAfterUpsample> });
 }
 
 void TubePreFx::FadeOutForUpsample()

@@ -56,16 +56,38 @@ TEST(Clicks, NoSwitchAndNoKnobMakesOne)
         }
 }
 
-TEST(Clicks, AJumpOfDriveMakesNoBurst)
+TEST(Clicks, AJumpOfDriveMakesNoBurstAndNoThump)
 {
-    for (auto [from, to] : { std::pair{ 0.0f, 10.0f }, std::pair{ 0.0f, 5.0f }, std::pair{ 5.0f, 0.0f } })
+    struct Case
     {
-        Performance performance({ { Drive, from } });
-        const double before = Peak(performance.Play(480));
-        performance.Set(Drive, to);
-        const double during = Peak(performance.Play(256));
-        const double after = Peak(performance.Play(480));
-        EXPECT_LT(ToDb(during / std::max(before, after)), 3) << from << " to " << to;
+        float from, to, fatBefore;
+    };
+    for (auto [from, to, fatBefore] : { Case{ 0, 10, 0 }, Case{ 10, 0, 0 }, Case{ 6.6f, 0, 1 }, Case{ 0, 5, 0 } })
+        for (const int blockSize : { 32, 100, 1024 })
+        {
+            Performance performance({ { Drive, from }, { Fat, fatBefore } });
+            const double before = Peak(performance.Play(480));
+            performance.Set({ { Drive, to }, { Fat, 0 } });
+            const double during = Peak(performance.Play(Rate, blockSize));
+            const double settled = Peak(performance.Play(480));
+
+            EXPECT_LT(ToDb(during / std::max(before, settled)), 2) << from << " to " << to;
+            EXPECT_NEAR(settled, Peak(Performance({ { Drive, to } }).Play(480)), 0.01);
+        }
+}
+
+TEST(Clicks, ASwitchThatIsAutomatedAlongASlopeSwitchesOnce)
+{
+    for (const ParamIndex control : { Enable, EqEnable, Fat })
+    {
+        const Settings off = { { Drive, 3 }, { Mid, -12 }, { control, 0 } };
+        Performance sloped(off), stepped(off);
+        stepped.Set(control, 1);
+        for (int block = 1; block <= 100; ++block)
+        {
+            sloped.Set(control, static_cast<float>(block) / 100);
+            ASSERT_EQ(sloped.Play(64), stepped.Play(64)) << control;
+        }
     }
 }
 
