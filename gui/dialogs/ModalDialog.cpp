@@ -6,6 +6,12 @@ const juce::Colour WindowColour(0xfff0ffff), ContentColour(0xff323e44);
 constexpr float LabelFontHeight = 15;
 } // namespace
 
+void placeOnDesktop(juce::TopLevelWindow& window)
+{
+    window.setAlwaysOnTop(true);
+    window.addToDesktop();
+}
+
 void DialogContent::paint(juce::Graphics& g)
 {
     g.fillAll(ContentColour);
@@ -40,7 +46,8 @@ void DialogContent::endDialog(DialogResult result)
     getTopLevelComponent()->exitModalState(result);
 }
 
-ModalDialog::ModalDialog(const juce::String& title, bool escapeCloses) : DialogWindow(title, WindowColour, escapeCloses)
+ModalDialog::ModalDialog(const juce::String& title, bool escapeCloses)
+    : DialogWindow(title, WindowColour, escapeCloses, false)
 {
 }
 
@@ -48,7 +55,7 @@ void ModalDialog::takeContent(juce::Component* content)
 {
     setContentOwned(content, true);
     centreWithSize(getWidth(), getHeight());
-    setAlwaysOnTop(true);
+    placeOnDesktop(*this);
 }
 
 // On X11, JUCE raises the top modal window and then puts the one beneath it on top by mistake. So where one dialog has

@@ -9,6 +9,10 @@ enum DialogResult : int
     DialogConfirmed
 };
 
+/// Makes the system's window, always on top, for one that has its final size and place. Made any earlier, it would have
+/// to be moved and made anew, and on X11 that now and then leaves it in the corner of the screen.
+void placeOnDesktop(juce::TopLevelWindow& window);
+
 /// What the inside of every dialog has: its ground, and buttons that end it.
 class DialogContent : public juce::Component, public juce::Button::Listener
 {

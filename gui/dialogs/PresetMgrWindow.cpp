@@ -35,10 +35,9 @@ void PresetMgrComponent::buttonClicked(juce::Button* button)
         DialogContent::buttonClicked(button);
 }
 
-PresetMgrWindow::PresetMgrWindow() : DocumentWindow("Preset Manager", juce::Colours::white, allButtons)
+PresetMgrWindow::PresetMgrWindow() : DocumentWindow("Preset Manager", juce::Colours::white, allButtons, false)
 {
     setTopLeftPosition(getParentWidth() / 4, getParentHeight() / 4);
     setContentNonOwned(&content, true);
-    setAlwaysOnTop(true);
-    setVisible(true);
+    placeOnDesktop(*this);
 }
