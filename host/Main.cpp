@@ -10,8 +10,8 @@ namespace
 {
 constexpr auto Help = R"(Usage: glowmere-render IN.wav OUT.wav [--set NAME=TEXT]...
 
-Runs a mono or stereo WAV file through Glowmere. OUT gets the rate and the sample
-format of IN, and may be IN.
+Runs a mono or stereo WAV file through Glowmere. OUT gets the rate, the sample
+format and the metadata of IN, and may be IN.
 
   --set NAME=TEXT   Sets a control, as in: --set Drive=7 --set "Out Gain=-3 dB" --set Fat=on
   --help            Shows this text.

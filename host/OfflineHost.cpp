@@ -70,38 +70,25 @@ Result OfflineHost::prepare(int channels, double sampleRate)
 
 Result OfflineHost::render(const juce::File& input, const juce::File& output)
 {
-    WavReader reader;
-    Result reading = reader.open(input);
+    WavFile wav;
+    Result reading = wav.open(input);
     if (reading.wasOk())
-        reading = prepare(reader.format.channels, reader.format.sampleRate);
+        reading = prepare(wav.format.channels, wav.format.sampleRate);
     if (reading.failed())
         return failure("read", input, reading);
 
-    const Result writing = replaceFile(output, "wb", [&](std::FILE* file) {
-        WavWriter writer(file, reader.format, reader.numFrames);
-        juce::AudioBuffer<float> block(reader.format.channels, BlockSize);
-        juce::MidiBuffer noMidi;
+    juce::MidiBuffer noMidi;
+    juce::int64 framesDone = 0;
+    const auto process = [&](juce::AudioBuffer<float>& block) {
+        processor->processBlock(block, noMidi);
+        framesDone += block.getNumSamples();
+        if (onProgress)
+            onProgress(static_cast<double>(framesDone) / static_cast<double>(wav.numFrames));
+    };
 
-        for (juce::int64 done = 0; done < reader.numFrames; done += block.getNumSamples())
-        {
-            const auto length = static_cast<int>(std::min<juce::int64>(BlockSize, reader.numFrames - done));
-            block.setSize(reader.format.channels, length, false, false, true);
-            if (reading = reader.read(block); reading.failed())
-                return reading;
-
-            processor->processBlock(block, noMidi);
-            writer.write(block);
-            if (std::ferror(file))
-                return systemFailure();
-            if (onProgress)
-                onProgress(static_cast<double>(done + length) / static_cast<double>(reader.numFrames));
-        }
-
-        writer.finish();
-        clippedSamples = writer.clippedSamples;
-        reader.close(); // Windows renames nothing over an open file.
-        return Result::ok();
-    });
+    const Result writing = replaceFile(
+        output, "wb", [&](std::FILE* file) { return reading = wav.copyProcessed(file, BlockSize, process); });
+    clippedSamples = wav.clippedSamples;
 
     if (reading.failed())
         return failure("read", input, reading);

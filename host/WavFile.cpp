@@ -18,11 +18,6 @@ constexpr int SubFormatOffset = 24;
 constexpr juce::uint32 UnknownLength = 0xffffffff; // Left by a writer that could not seek back.
 constexpr double FullScale64 = 0x1p63;
 
-juce::int64 padded(juce::int64 size)
-{
-    return size + size % 2;
-}
-
 bool readsAs(juce::InputStream& stream, std::string_view id)
 {
     char bytes[4]{};
@@ -43,9 +38,27 @@ float decode(const juce::uint8* bytes, const WavFormat& format)
         word ^= 1ull << 63; // Only 8-bit samples are unsigned.
     return static_cast<float>(static_cast<double>(static_cast<juce::int64>(word)) / FullScale64);
 }
+
+/// Beyond full scale, an integer sample stays at its largest value.
+void encode(float sample, const WavFormat& format, juce::uint8* bytes)
+{
+    juce::uint64 word = 0; // The sample, at the bottom.
+    if (format.isFloat)
+        word = format.bytesPerSample == 4 ? std::bit_cast<juce::uint32>(sample)
+                                          : std::bit_cast<juce::uint64>(double{ sample });
+    else
+    {
+        const double fullScale = std::ldexp(1.0, 8 * format.bytesPerSample - 1);
+        const double limited = std::clamp(std::round(sample * fullScale), -fullScale, fullScale - 1);
+        word = static_cast<juce::int64>(format.bytesPerSample == 1 ? limited + fullScale : limited);
+    }
+
+    for (int i = 0; i < format.bytesPerSample; ++i)
+        bytes[i] = static_cast<juce::uint8>(word >> 8 * i);
+}
 } // namespace
 
-Result WavReader::open(const juce::File& file)
+Result WavFile::open(const juce::File& file)
 {
     stream = std::make_unique<juce::FileInputStream>(file);
     if (stream->failedToOpen())
@@ -60,7 +73,7 @@ Result WavReader::open(const juce::File& file)
     {
         const std::string_view name(id, sizeof id);
         const auto size = static_cast<juce::uint32>(stream->readInt());
-        const juce::int64 next = stream->getPosition() + padded(size);
+        const juce::int64 next = stream->getPosition() + size + size % 2;
 
         if (name == "data" && format.channels > 0)
             return startData(size);
@@ -73,14 +86,13 @@ Result WavReader::open(const juce::File& file)
     return Result::fail("The file holds no audio");
 }
 
-Result WavReader::readFormat(juce::uint32 size)
+Result WavFile::readFormat(juce::uint32 size)
 {
-    format.chunk.reset();
-    if (size < ShortestFormatChunk || size > LongestFormatChunk ||
-        stream->readIntoMemoryBlock(format.chunk, size) != size)
+    juce::MemoryBlock chunk;
+    if (size < ShortestFormatChunk || size > LongestFormatChunk || stream->readIntoMemoryBlock(chunk, size) != size)
         return Result::fail("The file's header is damaged");
 
-    juce::MemoryInputStream fields(format.chunk, false);
+    juce::MemoryInputStream fields(chunk, false);
     const auto readWord = [&] { return static_cast<juce::uint16>(fields.readShort()); };
     int tag = readWord();
     format.channels = readWord();
@@ -100,82 +112,61 @@ Result WavReader::readFormat(juce::uint32 size)
     return Result::ok();
 }
 
-Result WavReader::startData(juce::uint32 size)
+Result WavFile::startData(juce::uint32 size)
 {
     const juce::int64 present = stream->getNumBytesRemaining();
     if (size != UnknownLength && size > present)
         return Result::fail("The file is cut short");
+    if (size == 0 && present > 0)
+        return Result::fail("The file's header was never finished");
 
+    dataStart = stream->getPosition();
     numFrames = std::min<juce::int64>(size, present) / format.bytesPerFrame();
     return Result::ok();
 }
 
-Result WavReader::read(juce::AudioBuffer<float>& buffer)
+Result WavFile::copyProcessed(std::FILE* destination, int blockSize, const Process& process)
 {
-    const int size = buffer.getNumSamples() * format.bytesPerFrame();
-    bytes.ensureSize(static_cast<std::size_t>(size));
-    if (stream->read(bytes.getData(), size) != size)
-        return Result::fail("The file is cut short");
+    constexpr int BytesAtATime = 1 << 16;
+    const juce::int64 dataSize = numFrames * format.bytesPerFrame();
+    const juce::int64 restSize = stream->getTotalLength() - dataStart - dataSize;
 
-    const auto* sample = static_cast<const juce::uint8*>(bytes.getData());
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-        for (int channel = 0; channel < format.channels; ++channel, sample += format.bytesPerSample)
-            buffer.setSample(channel, i, decode(sample, format));
-    return Result::ok();
-}
-
-WavWriter::WavWriter(std::FILE* destination, const WavFormat& sampleFormat, juce::int64 numFrames)
-    : file(destination), format(sampleFormat), dataSize(numFrames * sampleFormat.bytesPerFrame())
-{
-    constexpr int ChunkHeaderSize = 8, FormTypeSize = 4;
-    const auto formatSize = static_cast<juce::int64>(format.chunk.getSize());
-    const auto startChunk = [this](const char* id, juce::int64 size) {
-        bytes << id;
-        bytes.writeInt(static_cast<int>(size));
+    // Moves `size` bytes in pieces. A write that fails ends it, and shows on the destination.
+    const auto copy = [&](juce::int64 size, int pieceSize, bool isAudio) {
+        for (std::vector<juce::uint8> piece; size > 0 && !std::ferror(destination); size -= std::ssize(piece))
+        {
+            piece.resize(std::min<juce::int64>(size, pieceSize));
+            if (stream->read(piece.data(), static_cast<int>(piece.size())) != std::ssize(piece))
+                return false;
+            if (isAudio)
+                processSamples(piece, process);
+            std::fwrite(piece.data(), 1, piece.size(), destination);
+        }
+        return true;
     };
 
-    startChunk("RIFF", FormTypeSize + ChunkHeaderSize + padded(formatSize) + ChunkHeaderSize + padded(dataSize));
-    bytes << "WAVE";
-    startChunk("fmt ", formatSize);
-    bytes << format.chunk;
-    bytes.writeRepeatedByte(0, formatSize % 2);
-    startChunk("data", dataSize);
-    send();
+    stream->setPosition(0);
+    const bool complete = copy(dataStart, BytesAtATime, false) &&
+                          copy(dataSize, blockSize * format.bytesPerFrame(), true) &&
+                          copy(restSize, BytesAtATime, false);
+    stream.reset(); // Windows renames nothing over an open file.
+    return complete ? Result::ok() : Result::fail("The file is cut short");
 }
 
-void WavWriter::write(const juce::AudioBuffer<float>& buffer)
+void WavFile::processSamples(std::span<juce::uint8> bytes, const Process& process)
 {
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-        for (int channel = 0; channel < format.channels; ++channel)
-            encode(buffer.getSample(channel, i));
-    send();
-}
+    juce::AudioBuffer<float> block(format.channels, static_cast<int>(bytes.size()) / format.bytesPerFrame());
+    const auto forEachSample = [&](auto action) {
+        juce::uint8* stored = bytes.data();
+        for (int i = 0; i < block.getNumSamples(); ++i)
+            for (int channel = 0; channel < format.channels; ++channel, stored += format.bytesPerSample)
+                action(*block.getWritePointer(channel, i), stored);
+    };
 
-void WavWriter::finish()
-{
-    bytes.writeRepeatedByte(0, dataSize % 2);
-    send();
-}
-
-void WavWriter::encode(float sample)
-{
-    if (format.isFloat)
-    {
-        format.bytesPerSample == 4 ? bytes.writeFloat(sample) : bytes.writeDouble(sample);
-        return;
-    }
-
-    const double fullScale = std::ldexp(1.0, 8 * format.bytesPerSample - 1);
-    const double limited = std::clamp(std::round(sample * fullScale), -fullScale, fullScale - 1);
-    clippedSamples += std::abs(sample) > 1;
-
-    const auto word = static_cast<juce::int64>(format.bytesPerSample == 1 ? limited + fullScale : limited);
-    for (int i = 0; i < format.bytesPerSample; ++i)
-        bytes.writeByte(static_cast<char>(word >> 8 * i));
-}
-
-void WavWriter::send()
-{
-    std::fwrite(bytes.getData(), 1, bytes.getDataSize(), file);
-    bytes.reset();
+    forEachSample([this](float& sample, const juce::uint8* stored) { sample = decode(stored, format); });
+    process(block);
+    forEachSample([this](float sample, juce::uint8* stored) {
+        clippedSamples += !format.isFloat && std::abs(sample) > 1;
+        encode(sample, format, stored);
+    });
 }

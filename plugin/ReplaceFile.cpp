@@ -34,7 +34,7 @@ juce::Result fill(const juce::File& temporary, const char* mode, const std::func
         return systemFailure();
     if (const juce::Result result = write(stream.get()); result.failed())
         return result;
-    return PlatformFlushToDisk(stream.get()) && !std::ferror(stream.get()) ? juce::Result::ok() : systemFailure();
+    return !std::ferror(stream.get()) && PlatformFlushToDisk(stream.get()) ? juce::Result::ok() : systemFailure();
 }
 } // namespace
 

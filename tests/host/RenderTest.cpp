@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 
 namespace
@@ -83,8 +84,9 @@ TEST(Render, RunsTheExampleThroughTheEngineInPlace)
               1.0 / 32768);
 }
 
-TEST(Render, KeepsEverySampleFormatAndWhenBypassedEveryBit)
+TEST(Render, KeepsEverySampleFormatAndAllMetadata)
 {
+    // Bypassed, a file comes back the same if its samples fit a float.
     const Signal noise = Noise(1, 6000);
     std::vector<int> integers(noise.size());
     std::ranges::transform(noise, integers.begin(), [](float x) { return static_cast<int>(x * 0x7fffff) * 256; });
@@ -97,6 +99,7 @@ TEST(Render, KeepsEverySampleFormatAndWhenBypassedEveryBit)
              wav({ 2, Rate, 32, Layout::Float }, bytesOf(noise)),
              wav({ 1, Rate, 64, Layout::Float }, bytesOf(std::vector<double>(noise.begin(), noise.end()))),
              wav({}, ""),
+             wav({}, "1234").insert(12, "bext\3\0\0\0odd\0"s) + "cue \2\0\0\0ab"s,
          })
     {
         WriteFile(TestHome() / "in.wav", file);
@@ -122,6 +125,7 @@ TEST(Render, SaysInOneLineWhatIsWrongAndTouchesNothing)
         { "good.wav", good },
         { "text.wav", "not audio at all" },
         { "cut.wav", good.substr(0, 300) },
+        { "unfinished.wav", wav({}, "") + silence },
         { "three.wav", wav({ .channels = 3 }, silence) },
         { "fast.wav", wav({ .rate = 384000 }, silence) },
         { "none.wav", wav({ .channels = 0 }, silence) },
@@ -133,6 +137,7 @@ TEST(Render, SaysInOneLineWhatIsWrongAndTouchesNothing)
         { "missing.wav good.wav", "missing.wav: No such file" },
         { "text.wav good.wav", "Not a WAV file" },
         { "cut.wav cut.wav", "cut short" },
+        { "unfinished.wav unfinished.wav", "never finished" },
         { "three.wav good.wav", "3 channels" },
         { "fast.wav good.wav", "above 192 kHz" },
         { "none.wav good.wav", "damaged" },
