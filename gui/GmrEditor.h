@@ -5,7 +5,7 @@
 #include "gui/GmrImageMeter.h"
 #include "gui/toolbar/HvPluginMenuBar.h"
 #include "gui/widgets/HvImageStripBlendComponent.h"
-#include "gui/widgets/HvSlider.h"
+#include "gui/widgets/HvLookAndFeel.h"
 
 /// Glowmere's panel. A control that the user moves sets its parameter at once. The other way there is only a poll:
 /// every 100 ms the controls and the active bank take the parameters' values, without telling anyone.

@@ -3,52 +3,10 @@
 #include "engine/circuit/CSimKernel.h"
 
 #include "engine/circuit/CSimSteps.h"
-
-#include <utility>
+#include "engine/circuit/LaneAlgebra.h"
 
 namespace
 {
-/// In place of a size that is known only at run time.
-constexpr int AnySize = -1;
-
-/// Hands out vectors: of a fixed size on the stack, where the compiler can keep them in registers and unroll the loops
-/// over them, or of any size from the solver's scratch space.
-class Workspace
-{
-public:
-    explicit Workspace(std::span<Lanes> scratch) : rest(scratch) {}
-
-    template <int Size>
-    auto Vector(int size)
-    {
-        if constexpr (Size == AnySize)
-            return std::exchange(rest, rest.subspan(size)).first(size);
-        else
-            return std::array<Lanes, Size>{};
-    }
-
-private:
-    std::span<Lanes> rest;
-};
-
-template <int Size>
-using Vector = decltype(std::declval<Workspace>().Vector<Size>(0));
-
-template <class Container>
-int SizeOf(const Container& container)
-{
-    return static_cast<int>(container.size());
-}
-
-/// sum + weights · vector
-template <class Container>
-Lanes AddProducts(Lanes sum, const Lanes* weights, const Container& vector)
-{
-    for (int i = 0; i < SizeOf(vector); ++i)
-        sum += weights[i] * vector[i];
-    return sum;
-}
-
 struct Tangent
 {
     Lanes value, slope;
@@ -64,36 +22,6 @@ Tangent EvalCurve(const CSimReduction::Source& source, Lanes x)
     const Lanes c0 = both(&CurveCubic::c0), c1 = both(&CurveCubic::c1);
     const Lanes c2 = both(&CurveCubic::c2), c3 = both(&CurveCubic::c3);
     return { (c0 + c1 * t) + (c2 + c3 * t) * tt, (c1 + 2 * c2 * t) + 3 * c3 * tt };
-}
-
-/// Solves a × x = b in place by Gauss-Jordan elimination. The lanes cannot exchange rows independently, so there is
-/// no pivoting; the matrix of a sane circuit is near the identity and needs none. False for one that would.
-template <class Square, class Column>
-bool SolveWithoutPivoting(Square& a, Column& b)
-{
-    constexpr double SmallestPivot = 1e-4;
-    const int n = SizeOf(b);
-
-    LaneMask tooSmall{};
-    for (int k = 0; k < n; ++k)
-    {
-        const Lanes pivot = a[k * n + k];
-        tooSmall |= IsSmaller(pivot, SmallestPivot);
-
-        b[k] /= pivot;
-        for (int j = k + 1; j < n; ++j)
-            a[k * n + j] /= pivot;
-
-        for (int i = 0; i < n; ++i)
-        {
-            if (i == k)
-                continue;
-            b[i] -= a[i * n + k] * b[k];
-            for (int j = k + 1; j < n; ++j)
-                a[i * n + j] -= a[i * n + k] * a[k * n + j];
-        }
-    }
-    return !AnyLane(tooSmall);
 }
 
 /// Runs two channels through a block. A lone channel fills both lanes.
@@ -164,7 +92,7 @@ private:
     {
         if (!IsNonlinear())
         {
-            Record(LaneMask{}, LaneMask{ 1, 1 });
+            Record(NoLane, LaneCounts{ 1, 1 });
             return true;
         }
 
@@ -176,12 +104,13 @@ private:
         for (int j = 0; j < SizeOf(unknown); ++j)
             openUnknown[j] = ReadOpen(UnknownProbe(j), x);
 
-        LaneMask iterating{ -1, -1 }, solves{};
+        LaneMask iterating = EveryLane;
+        LaneCounts solves{};
         for (int i = 0; i <= sim.iterationLimit && AnyLane(iterating); ++i)
         {
             if (!NewtonStep(iterating))
                 return false;
-            solves -= iterating;
+            solves += iterating & 1;
             iterating &= ~(UpdateUnknowns() < sim.convergenceLimit);
         }
 
@@ -226,7 +155,7 @@ private:
         return sum;
     }
 
-    void Record(LaneMask failed, LaneMask solves)
+    void Record(LaneMask failed, LaneCounts solves)
     {
         stats.Record(!failed[0], static_cast<int>(solves[0]));
         if (channel[1] != channel[0])
@@ -280,18 +209,19 @@ private:
     const CSimReduction::Source* const sources = reduction.sources.data();
     CSimStats stats = sim.stats;
 
-    Workspace workspace{ sim.reduction.scratch };
-    auto ForStates() { return workspace.Vector<States>(reduction.numStates); }
-    auto ForSources() { return workspace.Vector<Sources>(SizeOf(reduction.sources)); }
-    auto ForUnknowns() { return workspace.Vector<Unknowns>(sim.nonlinear ? sim.numUnknowns : 0); }
+    LaneWorkspace workspace{ sim.reduction.scratch };
+    auto ForStates() { return workspace.Take<States>(reduction.numStates); }
+    auto ForSources() { return workspace.Take<Sources>(SizeOf(reduction.sources)); }
+    auto ForUnknowns() { return workspace.Take<Unknowns>(sim.nonlinear ? sim.numUnknowns : 0); }
     static constexpr int Squared = Sources == AnySize ? AnySize : Sources * Sources;
 
+    // CSimKernelScratchSize must cover these.
     Lanes lastInput{};
-    Vector<States> state = ForStates(), nextState = ForStates(), lastState = ForStates();
-    Vector<Sources> current = ForSources(), lastCurrent = ForSources(), solution = ForSources();
-    Vector<Sources> control = ForSources(), openControl = ForSources();
-    Vector<Unknowns> unknown = ForUnknowns(), openUnknown = ForUnknowns();
-    Vector<Squared> jacobian = workspace.Vector<Squared>(SizeOf(current) * SizeOf(current));
+    LaneVector<States> state = ForStates(), nextState = ForStates(), lastState = ForStates();
+    LaneVector<Sources> current = ForSources(), lastCurrent = ForSources(), solution = ForSources();
+    LaneVector<Sources> control = ForSources(), openControl = ForSources();
+    LaneVector<Unknowns> unknown = ForUnknowns(), openUnknown = ForUnknowns();
+    LaneVector<Squared> jacobian = workspace.Take<Squared>(SizeOf(current) * SizeOf(current));
 };
 
 template <int States, int Sources, int Unknowns>
@@ -327,8 +257,9 @@ CSimStatus ProcessFavouring(CSim& sim, InputD in, OutputD out, int n)
 
 std::size_t CSimKernelScratchSize(const CSimReduction& reduction)
 {
-    constexpr int MostVectorsForAProbe = 5;
-    return MostVectorsForAProbe * reduction.probes.size() + reduction.sources.size() * reduction.sources.size();
+    // Room for the vectors of Kernel: at most five of the size of each kind of probe, and the Jacobian.
+    const std::size_t sources = reduction.sources.size();
+    return 5 * reduction.probes.size() + sources * sources;
 }
 
 CSimStatus CSimProcessLinear(CSim& sim, InputD in, OutputD out, int n)

@@ -7,7 +7,11 @@ using Lanes = double __attribute__((vector_size(16)));
 /// The result of comparing Lanes: -1 where true, 0 where false.
 using LaneMask = decltype(Lanes{} < Lanes{});
 
+/// A whole number in each lane.
+using LaneCounts = LaneMask;
+
 constexpr int LaneCount = 2;
+constexpr LaneMask NoLane{ 0, 0 }, EveryLane{ -1, -1 };
 
 inline Lanes BothLanes(double value)
 {

@@ -84,10 +84,10 @@ void HvPresetMgr::setUserPresets(PresetList records)
     namedByCurrent = false;
 }
 
-void HvPresetMgr::writeUserPresets(PresetList& file) const
+void HvPresetMgr::writeUserPresets(PresetList& outgoing) const
 {
     if (!isLinked())
-        std::ranges::move(copyUserPresets(), std::back_inserter(file));
+        std::ranges::move(copyUserPresets(), std::back_inserter(outgoing));
 }
 
 void HvPresetMgr::runUserPresetManager()
@@ -146,19 +146,24 @@ float HvPresetMgr::getUsableValue(const PresetRecord& record, int i) const
                                  : slot->defaultValue.load();
 }
 
-/// After Undo, a bank switch, a reorder or a reload, the current index no longer says where the name came from. Then
-/// only the name does, and only if no other preset has it too.
 std::optional<int> HvPresetMgr::findNamedUserPreset() const
 {
-    const std::string_view name = getName();
-    std::vector<int> candidates;
-    for (int i = 0; i < getNumPresets(); ++i)
-        if (const HookString& own = getPreset(i)->name;
-            namedByCurrent ? i == current : name == own || name == own + '*')
-            candidates.push_back(i);
+    if (!manager || getName().empty())
+        return std::nullopt;
 
-    const bool isUserPreset = candidates.size() == 1 && candidates.front() >= getNumFactoryPresets();
-    return manager && isUserPreset && !name.empty() ? std::optional(candidates.front()) : std::nullopt;
+    // After Undo, a bank switch, a reorder or a reload, the current index no longer says where the name came from.
+    const std::optional<int> index = namedByCurrent ? current : findOnlyPresetOfName(getName());
+    return index >= getNumFactoryPresets() ? index : std::nullopt;
+}
+
+/// The name may have gained a "*".
+std::optional<int> HvPresetMgr::findOnlyPresetOfName(std::string_view name) const
+{
+    std::vector<int> found;
+    for (int i = 0; i < getNumPresets(); ++i)
+        if (const HookString& own = getPreset(i)->name; name == own || name == own + '*')
+            found.push_back(i);
+    return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
 }
 
 void HvPresetMgr::saveOverCurrent()

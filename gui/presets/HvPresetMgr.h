@@ -48,7 +48,7 @@ public:
     void clearFactoryPresets() { factoryList.clear(); }
 
     /// Appends copies of the user presets to what is to be written, unless they are another group's.
-    void writeUserPresets(PresetList& file) const;
+    void writeUserPresets(PresetList& outgoing) const;
 
     /// Runs the modal User Preset Manager, and saves its result.
     void runUserPresetManager();
@@ -93,6 +93,7 @@ public:
 private:
     float getUsableValue(const PresetRecord& record, int i) const;
     std::optional<int> findNamedUserPreset() const;
+    std::optional<int> findOnlyPresetOfName(std::string_view name) const;
     void takeNameOf(int index);
     void markModified();
 

@@ -37,10 +37,3 @@ HvImageKnob::HvImageKnob(const juce::String& name, HvProcessor& owner, int index
     setSliderStyle(RotaryVerticalDrag);
     setTextBoxStyle(NoTextBox, false, 0, 0);
 }
-
-void HvLookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int width, int height, float position, float,
-                                     float, juce::Slider& slider)
-{
-    if (const auto* knob = dynamic_cast<const HvSlider*>(&slider))
-        knob->drawImageFrame(g, x, y, width, height, position);
-}

@@ -31,11 +31,3 @@ class HvImageKnob : public HvSlider
 public:
     HvImageKnob(const juce::String& name, HvProcessor& owner, int index);
 };
-
-/// Draws rotary HvSliders from their strips.
-class HvLookAndFeel : public juce::LookAndFeel_V2
-{
-public:
-    void drawRotarySlider(juce::Graphics& g, int x, int y, int width, int height, float position, float startAngle,
-                          float endAngle, juce::Slider& slider) override;
-};

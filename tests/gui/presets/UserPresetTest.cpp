@@ -153,6 +153,14 @@ TEST(UserPresets, SaveGoesToThePresetThatTheLabelNames)
             rig.choose(Key::Preset, FirstUserPresetId + 1);
             rig.press(Key::A);
         },
+        [](const EditorRig& rig) {
+            whenOpen("Preset Manager", [](juce::Component& window) {
+                findChild<juce::ListBox>(window)->selectRow(0);
+                click(*findChild(window, "downButton"));
+                click(*findChild(window, "okButton"));
+            });
+            rig.choose(Key::Preset, Bar::UserPresetManagerId);
+        },
         [](const EditorRig&) { WriteFile(presetFile(), Two + One); },
     };
     for (const auto& detour : detours)
@@ -217,12 +225,18 @@ TEST(UserPresets, AreExportedAndImported)
 
 TEST(UserPresets, AFailedExportOrImportIsReported)
 {
+    WriteFile(presetFile(), New);
+    WriteFile(TestHome() / "backup.txt", Two);
     const EditorRig rig;
-    runWithFile(rig, Bar::ExportId, TestHome() / "nowhere/out.txt");
-    EXPECT_THAT(takeAlert(), AllOf(HasSubstr("nowhere/out.txt"), HasSubstr("No such file")));
+    {
+        const FullDisk full;
+        runWithFile(rig, Bar::ExportId, TestHome() / "backup.txt");
+    }
+    EXPECT_THAT(takeAlert(), AllOf(HasSubstr("backup.txt"), HasSubstr("File too large")));
+    EXPECT_EQ(ReadFile(TestHome() / "backup.txt"), Two);
 
     WriteFile(TestHome() / "in.txt", One + "\xff\xfe\n");
     runWithFile(rig, Bar::ImportId, TestHome() / "in.txt");
     EXPECT_THAT(takeAlert(), AllOf(HasSubstr("in.txt"), HasSubstr("line 4")));
-    EXPECT_EQ(ReadFile(presetFile()), One);
+    EXPECT_EQ(ReadFile(presetFile()), New + One);
 }

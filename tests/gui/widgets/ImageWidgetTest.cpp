@@ -3,8 +3,8 @@
 #include "gui/widgets/HvImageFrameComponent.h"
 #include "gui/widgets/HvImageMeter.h"
 #include "gui/widgets/HvImageStripBlendComponent.h"
+#include "gui/widgets/HvLookAndFeel.h"
 #include "gui/widgets/HvMultiSwitch.h"
-#include "gui/widgets/HvSlider.h"
 #include "tests/helpers/Interaction.h"
 #include "tests/helpers/PluginRig.h"
 
