@@ -10,8 +10,8 @@
 /// What a host talks to, for every product of the maker: an engine, its parameters, and the user's preferences.
 ///
 /// `processBlock` takes no lock. `processorLock` keeps the re-creation of the effect apart from parameter stores, state
-/// saves and meter reads; the host itself keeps it apart from `processBlock`. A change message follows each
-/// preparation.
+/// saves and meter reads; the host itself keeps it apart from `processBlock`.
+/// A change message follows each preparation.
 class HvProcessor : public juce::AudioProcessor, public juce::ChangeBroadcaster
 {
 public:

@@ -98,8 +98,7 @@ float TubePreFx::NextDriveLevel()
 }
 
 /// Overdrive shifts the charge on the amplifier's capacitors, and that takes a good part of a second to wear off. When
-/// Drive falls, the rising output gain would make a thump of it, so the charge is let down by as much as the gain
-/// rises.
+/// Drive falls, the rising output gain would make a thump of it, so the charge is let down in step.
 void TubePreFx::DischargeAmplifier()
 {
     CSimPairUpdate(*amplifier, true, std::exchange(chargeToKeep, 1));

@@ -9,8 +9,7 @@ namespace
 void openInViewer(const juce::File& file)
 {
 #if JUCE_LINUX
-    // JUCE would paste the path into a shell command. Here it stays an argument, and the shell only detaches the
-    // viewer.
+    // JUCE would paste the path into a shell command. Here it stays an argument; the shell only detaches the viewer.
     constexpr int NoOutput = 0, PatienceMs = 1000;
     juce::ChildProcess shell;
     if (shell.start(juce::StringArray{ "/bin/sh", "-c", R"(xdg-open "$1" &)", "sh", file.getFullPathName() }, NoOutput))
