@@ -11,7 +11,7 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-SAMPLES = 6  # per logical pixel, each way; reduces evenly to 1x, 1.5x and 2x
+SAMPLES = 6  # per logical pixel, each way; reduces evenly to 1x and 2x
 
 
 class Box(NamedTuple):
@@ -128,7 +128,7 @@ class Canvas:
     def image(self, scale):
         """RGBA at `scale` pixels per logical pixel. Averaged after the sRGB curve, so lettering keeps its weight."""
         def reduced(field):
-            step = round(SAMPLES / scale)
+            step = SAMPLES // scale
             return field.reshape(field.shape[0] // step, step, field.shape[1] // step, step, -1).mean((1, 3))
 
         def unmultiplied(light, alpha):

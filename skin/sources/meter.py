@@ -12,7 +12,7 @@ from shapes import arc, band, disc, rectangle, rounded, spoke
 from strips import strip, with_palette
 
 FRAMES = 131
-SCALE = 1.5  # at 2x, decoding this one strip would take longer than all else in opening the editor
+SCALE = 1  # at 2x, decoding this one strip would take longer than all else in opening the editor
 FRAME_AT_DB = {-30: 0, -20: 20, -10: 44, -7: 55, -3: 73, -1: 91, 0: 100, 1: 114, 2: 130}  # the meter widget's curve
 MINOR_MARKS = (-25, -15, -9, -8, -6, -5, -4, -2, -0.5, 0.5, 1.5)
 
