@@ -33,7 +33,7 @@ PresetPtr HvPluginPresetMgr::newRecord(std::string_view name, std::span<const fl
 void HvPluginPresetMgr::beginEdit()
 {
     editing = true;
-    PresetCopy(getActiveBank(), selectedBank == BankB ? undoB : undoA);
+    PresetCopy(getActiveBank(), activeUndo());
 }
 
 void HvPluginPresetMgr::setParam(int index, float value, bool dontForward)
@@ -61,10 +61,7 @@ void HvPluginPresetMgr::applyBank()
 void HvPluginPresetMgr::Undo()
 {
     HV_LOG(Info, PresetLogSource, "Undo");
-    if (selectedBank == BankB)
-        std::swap(bankB, undoB);
-    else
-        std::swap(bankA, undoA);
+    std::swap(getActiveBank(), *activeUndo());
     applyBank();
 }
 

@@ -98,6 +98,7 @@ public:
 
 private:
     HvPresetMgr& mainGroup() const { return *groups.getFirst(); }
+    PresetPtr& activeUndo() { return selectedBank == BankB ? undoB : undoA; }
     PresetPtr newRecord(std::string_view name, std::span<const float> values) const;
 
     juce::Result takePresets(PresetFileContents contents, const juce::File& file);

@@ -3,6 +3,7 @@
 #include "engine/presets/PresetFile.h"
 #include "engine/support/Platform.h"
 #include "engine/support/Text.h"
+#include "gui/presets/PresetNames.h"
 #include "plugin/ReplaceFile.h"
 
 #include <cerrno>
@@ -52,10 +53,8 @@ PresetFileContents::PresetFileContents(const juce::File& file)
     }
     else if (!parsed)
     {
-        // The message may quote any bytes from the file.
-        const auto length = static_cast<int>(std::strlen(message.data()));
         state = State::Damaged;
-        result = juce::Result::fail(juce::String::createStringFromData(message.data(), length));
+        result = juce::Result::fail(fromFileText(message.data())); // It may quote any bytes from the file.
     }
 }
 
