@@ -13,13 +13,16 @@ GmrProcessor::BusesProperties GmrProcessor::getBusesProperties()
 
 void GmrProcessor::getStateInformation(juce::MemoryBlock& state)
 {
-    state.setSize(getNumParams() * sizeof(float));
-    juce::MemoryOutputStream stream(state, false);
+    std::vector<float> values(getNumParams());
+    {
+        // While the effect is being re-created, the slots hold defaults. The audio thread can wait for this lock.
+        const juce::ScopedLock guard(getLock());
+        std::ranges::transform(getParameters(), values.begin(), &juce::AudioProcessorParameter::getValue);
+    }
 
-    // While the effect is being re-created, the slots hold defaults.
-    const juce::ScopedLock guard(getLock());
-    for (const juce::AudioProcessorParameter* parameter : getParameters())
-        stream.writeFloat(parameter->getValue());
+    juce::MemoryOutputStream stream(state, false);
+    for (const float value : values)
+        stream.writeFloat(value);
 }
 
 void GmrProcessor::setStateInformation(const void* state, int size)

@@ -17,7 +17,10 @@ public:
     /// Ignores a state that is too short, and whatever follows the last parameter.
     void setStateInformation(const void* state, int size) override;
 
-    bool showPreferences(bool showLogging) override { return runPreferencesDialog(true, showLogging); }
+    void showPreferences(ModalSlot& slot, bool showLogging, std::function<void()> onStored) override
+    {
+        runPreferencesDialog(slot, true, showLogging, std::move(onStored));
+    }
 
 private:
     static BusesProperties getBusesProperties();

@@ -7,6 +7,8 @@
 #include "plugin/PluginPresetInfo.h"
 #include "plugin/Preferences.h"
 
+class ModalSlot;
+
 /// What a host talks to, for every product of the maker: an engine, its parameters, and the user's preferences.
 ///
 /// `processBlock` takes no lock. `processorLock` keeps the re-creation of the effect apart from parameter stores, state
@@ -101,8 +103,11 @@ public:
     juce::Array<juce::var> getInterfaceScaleChoiceValues() const;
     juce::StringArray getInterfaceScaleChoiceNames() const;
 
-    /// Runs the modal dialog. True when the user confirmed it and the values were stored.
-    virtual bool showPreferences(bool showLogging) { return runPreferencesDialog(false, showLogging); }
+    /// Opens the dialog in a slot of the editor's. If the user confirms it, the values are stored and `onStored` runs.
+    virtual void showPreferences(ModalSlot& slot, bool showLogging, std::function<void()> onStored)
+    {
+        runPreferencesDialog(slot, false, showLogging, std::move(onStored));
+    }
 
     // The processor's parts
 
@@ -125,7 +130,8 @@ protected:
     void setValuesFromFactory();
     void setDefaultsFromFactory();
 
-    bool runPreferencesDialog(bool showValuePopupsRow, bool showLoggingRow);
+    void runPreferencesDialog(ModalSlot& slot, bool showValuePopupsRow, bool showLoggingRow,
+                              std::function<void()> onStored);
 
 private:
     void openPreferences();
@@ -144,6 +150,4 @@ private:
     HvPresetChangeMgr* presetChangeMgr = nullptr;       ///< Shared by the process.
     ParamEditIFace* paramEditIFace = nullptr;           ///< The open editor's.
     int numParams = 0;
-
-    JUCE_DECLARE_WEAK_REFERENCEABLE(HvProcessor)
 };

@@ -3,7 +3,8 @@
 #include "gui/dialogs/HvPrefsDialog.h"
 #include "plugin/HvProcessor.h"
 
-bool HvProcessor::runPreferencesDialog(bool showValuePopupsRow, bool showLoggingRow)
+void HvProcessor::runPreferencesDialog(ModalSlot& slot, bool showValuePopupsRow, bool showLoggingRow,
+                                       std::function<void()> onStored)
 {
     using Choice = juce::ChoicePropertyComponent;
 
@@ -20,19 +21,16 @@ bool HvProcessor::runPreferencesDialog(bool showValuePopupsRow, bool showLogging
     if (showLoggingRow)
         rows.add(new Choice(logLevel, "Logging:", getLogLevelChoiceNames(), getLogLevelChoiceValues()));
 
-    juce::PropertyPanel panel;
-    panel.addProperties(rows);
+    auto panel = std::make_unique<juce::PropertyPanel>();
+    panel->addProperties(rows);
 
-    // The host may delete the processor while the dialog is open.
-    const juce::WeakReference<HvProcessor> self(this);
-    if (!HvPrefsDialog(panel).run() || !self)
-        return false;
-
-    setInterfaceScale(scale.getValue());
-    setKnobDragMode(dragMode.getValue());
-    setMeterUpdateMsec(meterTime.getValue());
-    setLogLevel(logLevel.getValue());
-    if (showValuePopupsRow)
-        setShowValuePopups(popups.getValue());
-    return true;
+    slot.showDialog(std::make_unique<HvPrefsDialog>(std::move(panel)), [=, this](HvPrefsDialog&) {
+        setInterfaceScale(scale.getValue());
+        setKnobDragMode(dragMode.getValue());
+        setMeterUpdateMsec(meterTime.getValue());
+        setLogLevel(logLevel.getValue());
+        if (showValuePopupsRow)
+            setShowValuePopups(popups.getValue());
+        onStored();
+    });
 }

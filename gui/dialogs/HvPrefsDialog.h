@@ -12,10 +12,13 @@ public:
 class HvPrefsDialog final : public ModalDialog
 {
 public:
-    explicit HvPrefsDialog(juce::PropertyPanel& panel)
-        : ModalDialog("Preferences"), prefsComponent(makeContent<HvPrefsComponent>(panel))
+    explicit HvPrefsDialog(std::unique_ptr<juce::PropertyPanel> rows)
+        : ModalDialog("Preferences"), prefsComponent(makeContent<HvPrefsComponent>(*rows)), panel(std::move(rows))
     {
     }
 
     HvPrefsComponent* const prefsComponent;
+
+private:
+    const std::unique_ptr<juce::PropertyPanel> panel;
 };

@@ -57,20 +57,3 @@ void ModalDialog::takeContent(juce::Component* content)
     centreWithSize(getWidth(), getHeight());
     placeOnDesktop(*this);
 }
-
-// On X11, JUCE raises the top modal window and then puts the one beneath it on top by mistake. So where one dialog has
-// opened another, that one raises itself once more when JUCE has finished.
-
-void ModalDialog::broughtToFront()
-{
-    DialogWindow::broughtToFront();
-    if (getNumCurrentlyModalComponents() > 1)
-        triggerAsyncUpdate();
-}
-
-void ModalDialog::handleAsyncUpdate()
-{
-    if (isCurrentlyModal())
-        toFront(true);
-    cancelPendingUpdate();
-}

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-/// The results of a dialog's modal loop.
-enum DialogResult : int
-{
-    DialogCancelled,
-    DialogConfirmed
-};
+#include "gui/dialogs/ModalSlot.h"
 
 /// Makes the system's window, always on top, for one that has its final size and place. Made any earlier, it would have
 /// to be moved and made anew, and on X11 that now and then leaves it in the corner of the screen.
@@ -29,13 +22,10 @@ protected:
     juce::TextButton okButton{ "okButton" }, cancelButton{ "cancelButton" };
 };
 
-/// A small window with only a close button, centred and on top of everything. Run it inside a ModalScope.
-class ModalDialog : public juce::DialogWindow, private juce::AsyncUpdater
+/// A small window with only a close button, centred and on top of everything. A ModalSlot shows it.
+class ModalDialog : public juce::DialogWindow
 {
 public:
-    /// Shows it, and waits until the user closes it. True for OK.
-    bool run() { return runModalLoop() != DialogCancelled; }
-
     void closeButtonPressed() override { exitModalState(DialogCancelled); }
 
 protected:
@@ -52,6 +42,4 @@ protected:
 
 private:
     void takeContent(juce::Component* content);
-    void broughtToFront() override;
-    void handleAsyncUpdate() override;
 };

@@ -51,11 +51,12 @@ void PresetListEditor::renameSelected()
     if (!hasRow(row))
         return;
 
-    if (RenameDialog dialog(getPresetName(*presets[row])); dialog.run())
-    {
-        PresetSetName(*presets[row], toStorableName(dialog.content->getPresetName()));
-        listBox.repaint();
-    }
+    renameSlot.showDialog(std::make_unique<RenameDialog>(getPresetName(*presets[row])),
+                          [this, row](RenameDialog& dialog) {
+                              if (hasRow(row))
+                                  PresetSetName(*presets[row], toStorableName(dialog.content->getPresetName()));
+                              listBox.repaint();
+                          });
 }
 
 void PresetListEditor::deleteSelected()

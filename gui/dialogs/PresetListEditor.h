@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/presets/PresetRecord.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "gui/dialogs/FrontKeeper.h"
+#include "gui/dialogs/ModalSlot.h"
 
 class PresetListEditor;
 
@@ -29,7 +29,7 @@ public:
     void setPresets(PresetList records);
     PresetList& getPresets() { return presets; }
 
-    /// Runs the Rename dialog.
+    /// Opens the Rename dialog.
     void renameSelected();
 
     void deleteSelected();
@@ -46,4 +46,6 @@ private:
     PresetList presets;
     PresetListItemModel model{ *this };
     juce::ListBox listBox{ "", &model };
+    ModalSlot renameSlot;
+    FrontKeeper frontKeeper;
 };

@@ -37,7 +37,31 @@ void PresetMgrComponent::buttonClicked(juce::Button* button)
 
 PresetMgrWindow::PresetMgrWindow() : DocumentWindow("Preset Manager", juce::Colours::white, allButtons, false)
 {
-    setTopLeftPosition(getParentWidth() / 4, getParentHeight() / 4);
     setContentNonOwned(&content, true);
+
+    // A quarter of the way into the screen, or as far as keeps the buttons on it.
+    const auto wanted = getBounds().withPosition(getParentWidth() / 4, getParentHeight() / 4);
+    setTopLeftPosition(wanted.constrainedWithin(getParentMonitorArea()).getPosition());
     placeOnDesktop(*this);
+}
+
+/// On X11 the press has asked for the keyboard focus. If the window is gone by the time that JUCE takes it, as it can
+/// be after a quick tap, the error ends the host.
+void PresetMgrWindow::minimiseButtonPressed()
+{
+    constexpr int FocusSettlesMs = 200;
+    juce::Timer::callAfterDelay(FocusSettlesMs, [window = SafePointer(this)] {
+        if (window)
+            window.getComponent()->setMinimised(true);
+    });
+}
+
+/// JUCE is about to end the modal state of a window that is out of sight, and would call that a Cancel.
+void PresetMgrWindow::minimisationStateChanged(bool isNowMinimised)
+{
+    if (!isNowMinimised)
+        return;
+
+    exitModalState(DialogMinimised);
+    juce::ModalComponentManager::getInstance()->cancelAllModalComponents(); // A Rename would be left beneath it.
 }

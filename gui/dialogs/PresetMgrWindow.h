@@ -21,13 +21,15 @@ private:
     juce::TextButton upButton{ "upButton" }, downButton{ "downButton" };
 };
 
-/// The User Preset Manager. Give it copies of the presets, and take them back if its modal loop ends with OK.
+/// The User Preset Manager. Give it copies of the presets, and take them back if it ends with OK.
 class PresetMgrWindow final : public juce::DocumentWindow
 {
 public:
     PresetMgrWindow();
 
     void closeButtonPressed() override { exitModalState(DialogCancelled); }
+    void minimiseButtonPressed() override;
+    void minimisationStateChanged(bool isNowMinimised) override;
 
     PresetMgrComponent content;
 };

@@ -1,6 +1,5 @@
 #include "gui/presets/HvPresetMgr.h"
 
-#include "gui/dialogs/ModalScope.h"
 #include "gui/dialogs/PresetMgrWindow.h"
 #include "gui/presets/HvPluginPresetMgr.h"
 #include "gui/presets/PresetNames.h"
@@ -90,20 +89,18 @@ void HvPresetMgr::writeUserPresets(PresetList& outgoing) const
         std::ranges::move(copyUserPresets(), std::back_inserter(outgoing));
 }
 
-void HvPresetMgr::runUserPresetManager()
+void HvPresetMgr::runUserPresetManager(ModalSlot& slot)
 {
     if (!manager)
         return;
 
-    const ModalScope scope(manager->getEditor());
-    PresetMgrWindow window;
-    window.content.setPresets(copyUserPresets());
-    if (window.runModalLoop() == DialogCancelled || !scope.ownerIsAlive())
-        return;
-
-    setUserPresets(std::move(window.content.getPresets()));
-    manager->saveAndNotify();
-    refresh();
+    auto window = std::make_unique<PresetMgrWindow>();
+    window->content.setPresets(copyUserPresets());
+    slot.showDialog(std::move(window), [this](PresetMgrWindow& edited) {
+        setUserPresets(std::move(edited.content.getPresets()));
+        manager->saveAndNotify();
+        refresh();
+    });
 }
 
 void HvPresetMgr::selectPreset(int index)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class HvPluginPresetMgr;
+class ModalSlot;
 
 /// A preset group: the factory and user presets for one range of parameters, and which of them the active bank matches.
 /// An index counts the factory presets first, then the user presets.
@@ -50,8 +51,8 @@ public:
     /// Appends copies of the user presets to what is to be written, unless they are another group's.
     void writeUserPresets(PresetList& outgoing) const;
 
-    /// Runs the modal User Preset Manager, and saves its result.
-    void runUserPresetManager();
+    /// Opens the User Preset Manager in a slot of the editor's, and saves its result.
+    void runUserPresetManager(ModalSlot& slot);
 
     // Loading and saving
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/dialogs/ModalSlot.h"
 #include "gui/presets/HvPluginPresetMgr.h"
 #include "gui/widgets/HvImageButton.h"
 #include "gui/widgets/HvStaticText.h"
@@ -13,8 +14,6 @@ struct MenuBarLayoutEntry
 
 /// The tool bar: bypass, undo, the compare banks, the preset display and two menus. It keeps no state of its own, but
 /// drives the preset manager, which must have a group by the first click or tick.
-///
-/// The menus and their dialogs are modal, and the tool bar may be deleted while one is open: see ModalScope.
 class HvPluginMenuBar final : public juce::Component, public juce::Button::Listener, public juce::Timer
 {
 public:
@@ -69,7 +68,7 @@ private:
     void doPresetButton();
     void doToolsButton();
 
-    bool runSaveAsDialog(juce::String& name);
+    void runSaveAsDialog(std::function<void(const juce::String& name)> onConfirmed);
     void doSaveAs();
     void doSave() { manager.saveOverCurrent(); }
     void doImport();
@@ -87,4 +86,8 @@ private:
     HvImageButton bypassButton, undoButton, copyButton, bankAButton, bankBButton, leftArrowButton, rightArrowButton;
     HvPresetMenuButton presetButton;
     HvImageButton toolsButton;
+
+    // Each holds a menu, and then the dialog that was chosen from it. The menu's button is lit until they have closed.
+    ModalSlot presetSlot{ [this] { light(presetButton, false); } };
+    ModalSlot toolsSlot{ [this] { light(toolsButton, false); } };
 };

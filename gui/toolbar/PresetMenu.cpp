@@ -1,6 +1,6 @@
 // The tool bar's preset menu.
 
-#include "gui/dialogs/ModalScope.h"
+#include "gui/dialogs/FileDialog.h"
 #include "gui/dialogs/PresetNameDialogs.h"
 #include "gui/toolbar/HvPluginMenuBar.h"
 
@@ -36,25 +36,6 @@ juce::PopupMenu::Item subMenuOfPresets(const char* title, const juce::StringArra
     }
     return item;
 }
-
-/// Nothing when the user cancels, or when `owner` is deleted meanwhile. A native chooser's own modal loop could not be
-/// ended from outside, so this runs one of its own.
-std::optional<juce::File> chooseFile(juce::Component& owner, const char* title, int flags)
-{
-    constexpr int SliceMs = 20;
-
-    const ModalScope scope(owner);
-    bool finished = false;
-    juce::FileChooser chooser(title, {}, "*");
-    chooser.launchAsync(flags, [&finished](const juce::FileChooser&) { finished = true; });
-    while (!finished && scope.ownerIsAlive() && juce::MessageManager::getInstance()->runDispatchLoopUntil(SliceMs))
-    {
-    }
-
-    if (!finished || !scope.ownerIsAlive() || chooser.getResults().isEmpty())
-        return std::nullopt;
-    return chooser.getResult();
-}
 } // namespace
 
 juce::PopupMenu HvPluginMenuBar::buildPresetMenu() const
@@ -76,17 +57,13 @@ juce::PopupMenu HvPluginMenuBar::buildPresetMenu() const
 void HvPluginMenuBar::doPresetButton()
 {
     manager.reloadUserPresetsIfChanged();
-
-    const ModalScope scope(*this);
-    const int id = buildPresetMenu().showAt(&presetButton);
-    if (scope.ownerIsAlive())
-        presetMenuCallback(id);
+    presetSlot.showMenu(buildPresetMenu(), juce::PopupMenu::Options().withTargetComponent(presetButton),
+                        [this](int id) { presetMenuCallback(id); });
 }
 
 void HvPluginMenuBar::presetMenuCallback(int id)
 {
     HV_LOG(Info, LogSource, "presetMenuCallback %d", id);
-    const ModalScope scope(*this);
 
     if (const std::optional<int> index = presetOfId(id))
         manager.selectPreset(*index);
@@ -99,41 +76,35 @@ void HvPluginMenuBar::presetMenuCallback(int id)
     else if (id == ExportId)
         doExport();
     else if (id == UserPresetManagerId)
-        manager.getGroup(0)->runUserPresetManager();
-
-    if (scope.ownerIsAlive())
-        light(presetButton, false);
+        manager.getGroup(0)->runUserPresetManager(presetSlot);
 }
 
-bool HvPluginMenuBar::runSaveAsDialog(juce::String& name)
+void HvPluginMenuBar::runSaveAsDialog(std::function<void(const juce::String& name)> onConfirmed)
 {
-    const ModalScope scope(*this);
-    SaveAsDialog dialog;
-    if (!dialog.run() || !scope.ownerIsAlive())
-        return false;
-
-    name = dialog.content->getPresetName();
-    return true;
+    presetSlot.showDialog(std::make_unique<SaveAsDialog>(),
+                          [onConfirmed](SaveAsDialog& dialog) { onConfirmed(dialog.content->getPresetName()); });
 }
 
 void HvPluginMenuBar::doSaveAs()
 {
-    if (juce::String name; runSaveAsDialog(name))
-        manager.saveAsUserPreset(name);
+    runSaveAsDialog([this](const juce::String& name) { manager.saveAsUserPreset(name); });
 }
 
 void HvPluginMenuBar::doImport()
 {
-    if (const auto file = chooseFile(*this, "Select file to open", Browser::openMode | Browser::canSelectFiles))
-    {
-        manager.reportFailure("Not all presets could be imported", *file, manager.readUserPresets(*file));
+    constexpr int Flags = Browser::openMode | Browser::canSelectFiles;
+    presetSlot.showDialog(std::make_unique<FileDialog>("Select file to open", Flags), [this](FileDialog& dialog) {
+        const juce::File file = dialog.getFile();
+        manager.reportFailure("Not all presets could be imported", file, manager.readUserPresets(file));
         manager.saveAndNotify();
-    }
+    });
 }
 
 void HvPluginMenuBar::doExport()
 {
     constexpr int Flags = Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting;
-    if (const auto file = chooseFile(*this, "Save file as", Flags))
-        manager.reportFailure("The presets could not be exported", *file, manager.writeUserPresets(*file));
+    presetSlot.showDialog(std::make_unique<FileDialog>("Save file as", Flags), [this](FileDialog& dialog) {
+        const juce::File file = dialog.getFile();
+        manager.reportFailure("The presets could not be exported", file, manager.writeUserPresets(file));
+    });
 }

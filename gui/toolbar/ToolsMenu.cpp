@@ -1,7 +1,6 @@
 // The tool bar's tools menu.
 
 #include "gui/dialogs/AboutDialog.h"
-#include "gui/dialogs/ModalScope.h"
 #include "gui/toolbar/HvPluginMenuBar.h"
 
 namespace
@@ -27,31 +26,24 @@ void HvPluginMenuBar::doToolsButton()
     menu.addItem(ManualId, "Open User Manual");
     menu.addItem(PreferencesId, "Preferences");
 
-    const ModalScope scope(*this);
-    const int id = menu.showAt(&toolsButton);
-    if (scope.ownerIsAlive())
-        toolsMenuCallback(id);
+    toolsSlot.showMenu(menu, juce::PopupMenu::Options().withTargetComponent(toolsButton),
+                       [this](int id) { toolsMenuCallback(id); });
 }
 
 void HvPluginMenuBar::toolsMenuCallback(int id)
 {
-    const ModalScope scope(*this);
-
     if (id == AboutId)
         doAbout();
     else if (id == ManualId)
         doOpenManual();
     else if (id == PreferencesId)
         doPrefs();
-
-    if (scope.ownerIsAlive())
-        light(toolsButton, false);
 }
 
 void HvPluginMenuBar::doAbout()
 {
     HV_LOG(Info, LogSource, "doAbout");
-    AboutDialog(processor).run();
+    toolsSlot.showDialog(std::make_unique<AboutDialog>(processor), [](AboutDialog&) {});
 }
 
 void HvPluginMenuBar::doOpenManual()
@@ -65,8 +57,5 @@ void HvPluginMenuBar::doPrefs()
 {
     HV_LOG(Info, LogSource, "doPrefs");
     const bool showLogging = juce::ModifierKeys::currentModifiers.isAltDown();
-
-    const ModalScope scope(*this);
-    if (processor.showPreferences(showLogging) && scope.ownerIsAlive())
-        editor.loadPreferences();
+    processor.showPreferences(toolsSlot, showLogging, [this] { editor.loadPreferences(); });
 }

@@ -1,7 +1,5 @@
 #include "gui/widgets/HvChoiceText.h"
 
-#include "gui/dialogs/ModalScope.h"
-
 HvChoiceText::HvChoiceText(const ImageFont& textFont, HvProcessor& owner, int parameterIndex)
     : HvStaticText(textFont), processor(&owner), parameter(owner.getParam(parameterIndex))
 {
@@ -56,10 +54,12 @@ juce::PopupMenu HvChoiceText::buildMenu() const
 
 void HvChoiceText::showMenu()
 {
-    const ModalScope scope(*this);
-    const int id = buildMenu().showAt(this, valueToPosition(getValue()) + 1);
-    if (id > 0 && scope.ownerIsAlive())
-        choose(id - 1);
+    const int currentId = valueToPosition(getValue()) + 1;
+    const auto options = juce::PopupMenu::Options().withTargetComponent(this).withItemThatMustBeVisible(currentId);
+    menuSlot.showMenu(buildMenu(), options, [this](int id) {
+        if (id > 0)
+            choose(id - 1);
+    });
 }
 
 void HvChoiceText::step(bool up)

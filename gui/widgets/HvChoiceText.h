@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/dialogs/ModalSlot.h"
 #include "gui/widgets/HvStaticText.h"
 #include "plugin/HvProcessor.h"
 
@@ -24,8 +25,6 @@ public:
 
     void updateText();
     juce::PopupMenu buildMenu() const;
-
-    /// Modal.
     void showMenu();
 
     /// To the next or the previous enabled choice, wrapping at both ends.
@@ -45,4 +44,5 @@ private:
     const HvParameter* const parameter = nullptr;
     const juce::StringArray names;
     int selection = -1;
+    ModalSlot menuSlot;
 };

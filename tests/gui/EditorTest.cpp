@@ -58,12 +58,10 @@ TEST(Editor, FollowsTheHostWithoutAnEcho)
 
     HostLog host(*rig.processor);
     rig.set({ { Bass, 6 }, { Fat, 1 }, { Enable, 0 } });
-    for (int waited = 0; waited < 100 && !rig.key(Key::Bypass).getToggleState(); ++waited)
-        runMessages(50);
+    EXPECT_TRUE(eventually([&] { return rig.key(Key::Bypass).getToggleState(); }));
 
     EXPECT_EQ(rig.child<juce::Slider>("bass").getValue(), 0.75);
     EXPECT_TRUE(rig.child<juce::Button>("fat").getToggleState());
-    EXPECT_TRUE(rig.key(Key::Bypass).getToggleState());
     EXPECT_THAT(host.take(), IsEmpty());
 }
 
@@ -132,13 +130,11 @@ TEST(Editor, WorksWithoutItsImages)
     namespace fs = std::filesystem;
     const fs::path program = TestHome() / "copy", skin = TestHome() / "Resources/Halvorn/Glowmere/gui";
     fs::copy_file("/proc/self/exe", program);
-    const std::string command = "PATH=/usr/bin:/bin '" + program.string() +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=Editor.DISABLED_WithMissingImages";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(PassesAlone("Editor.DISABLED_WithMissingImages", program));
 
     WriteFile(skin / "KNOB65F.png", "not an image");
     fs::copy_file(getGuiImageFile("BG.png").getFullPathName().toStdString(), skin / "BG.png");
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(PassesAlone("Editor.DISABLED_WithMissingImages", program));
 }
 
 TEST(Editor, DISABLED_WithMissingImages)

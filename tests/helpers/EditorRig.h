@@ -18,6 +18,13 @@ enum class Key
     Tools
 };
 
+/// In the Save As or the Rename dialog.
+inline void enterName(juce::Component& dialog, const juce::String& name)
+{
+    findChild<juce::TextEditor>(dialog)->insertTextAtCaret(name);
+    pressButton(dialog, "OK");
+}
+
 /// A processor with its editor open.
 struct EditorRig : PluginRig
 {
@@ -46,6 +53,14 @@ struct EditorRig : PluginRig
         if (editor)
             processor->editorBeingDeleted(editor.get());
         editor.reset();
+    }
+
+    /// If this is the last instance, JUCE shuts down with it.
+    void remove()
+    {
+        close();
+        processor.reset();
+        framework.reset();
     }
 
     template <class Type>
@@ -85,17 +100,28 @@ struct EditorRig : PluginRig
 
     void choose(Key menu, int id) const
     {
-        chooseFromNextMenu(id);
         press(menu);
+        chooseFromMenu(id);
+    }
+
+    /// Chooses an item that opens a window, and returns that.
+    juce::Component& choose(Key menu, int id, const juce::String& window) const
+    {
+        choose(menu, id);
+        return openWindow(window);
     }
 
     void saveAs(const juce::String& name) const
     {
-        whenOpen("Save As", [name](juce::Component& dialog) {
-            findChild<juce::TextEditor>(dialog)->insertTextAtCaret(name);
-            click(*findChild(dialog, "OK"));
-        });
         toolBar().presetMenuCallback(HvPluginMenuBar::SaveAsId);
+        enterName(openWindow("Save As"), name);
+    }
+
+    juce::Component& openPresetManager(int selectedRow) const
+    {
+        juce::Component& window = choose(Key::Preset, HvPluginMenuBar::UserPresetManagerId, "Preset Manager");
+        findChild<juce::ListBox>(window)->selectRow(selectedRow);
+        return window;
     }
 
     std::string subMenu(int position) const
@@ -136,6 +162,6 @@ inline std::string takeAlert()
 
     const std::string text = alert->getDescription().toStdString();
     alert->exitModalState(0);
-    runMessages(1);
+    runMessages();
     return text;
 }

@@ -55,6 +55,18 @@ void WriteFile(const fs::path& path, std::string_view text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void WriteProgram(const std::string& name, const std::string& script)
+{
+    WriteFile(TestHome() / "bin" / name, "#!/bin/sh\n" + script + "\n");
+    fs::permissions(TestHome() / "bin" / name, fs::perms::owner_all);
+}
+
+bool PassesAlone(const std::string& test, const fs::path& program)
+{
+    const std::string options = "--gtest_also_run_disabled_tests --gtest_filter=" + test;
+    return std::system(("PATH=/usr/bin:/bin '" + program.string() + "' " + options).c_str()) == 0;
+}
+
 LogCapture::LogCapture(int level, int decor)
     : previousLevel(gLogLevel.exchange(level)), previousDecor(gLogDecor.exchange(decor))
 {

@@ -14,6 +14,13 @@ const std::filesystem::path& TestHome();
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, std::string_view text);
 
+/// A shell script in the folder that is the `PATH` of tests with a display.
+void WriteProgram(const std::string& name, const std::string& script);
+
+/// Runs a disabled test in a process of its own.
+bool PassesAlone(const std::string& test,
+                 const std::filesystem::path& program = std::filesystem::read_symlink("/proc/self/exe"));
+
 /// Collects the log while it lives.
 class LogCapture
 {

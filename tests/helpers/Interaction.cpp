@@ -4,22 +4,6 @@
 
 namespace
 {
-void tryWindow(const juce::String& name, const std::function<void(juce::Component&)>& action, int triesLeft)
-{
-    constexpr int RetryMs = 5;
-
-    juce::Component* window = juce::Component::getCurrentlyModalComponent();
-    if (window && window->getName() == name)
-        action(*window);
-    else if (triesLeft > 0)
-        juce::Timer::callAfterDelay(RetryMs, [=] { tryWindow(name, action, triesLeft - 1); });
-    else
-    {
-        ADD_FAILURE() << "No window " << name << " opened";
-        juce::ModalComponentManager::getInstance()->cancelAllModalComponents();
-    }
-}
-
 juce::Image canvasFor(const juce::Component& component)
 {
     return { juce::Image::ARGB, component.getWidth(), component.getHeight(), true };
@@ -73,25 +57,24 @@ void doubleClick(juce::Component& component)
     const Press press(component, component.getLocalBounds().getCentre(), 0, 2);
 }
 
-void runMessages(int milliseconds)
+juce::Component& openWindow(const juce::String& name)
 {
-    // The marker comes back after all that was posted before it, however busy the machine is.
-    bool drained = false;
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
-    juce::MessageManager::callAsync([&drained] { drained = true; });
-    while (!drained)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    juce::Component* window = juce::Component::getCurrentlyModalComponent();
+    if (!window || window->getName() != name)
+        throw std::runtime_error("No window " + name.toStdString() + " is open");
+    return *window;
 }
 
-void whenOpen(const juce::String& name, std::function<void(juce::Component&)> action)
+void pressButton(juce::Component& window, const juce::String& name)
 {
-    constexpr int Tries = 2000;
-    juce::MessageManager::callAsync([=] { tryWindow(name, action, Tries); });
+    click(*findChild<juce::Button>(window, name));
+    runMessages();
 }
 
-void chooseFromNextMenu(int id)
+void chooseFromMenu(int id)
 {
-    whenOpen("menu", [id](juce::Component& menu) { menu.exitModalState(id); });
+    openWindow("menu").exitModalState(id);
+    runMessages();
 }
 
 std::string describe(const juce::PopupMenu& menu)

@@ -3,6 +3,7 @@
 // A user's hands and eyes, for components that need not be on a screen.
 
 #include "gui/widgets/ImageStrip.h"
+#include "tests/helpers/Messages.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,9 +29,6 @@ private:
 void click(juce::Component& component);
 void doubleClick(juce::Component& component);
 
-/// Lets timers and messages run for about that long.
-void runMessages(int milliseconds = 20);
-
 /// The first component below `parent` of that type and, if one is given, that name.
 template <class Type = juce::Component>
 Type* findChild(juce::Component& parent, const juce::String& name = {})
@@ -45,10 +43,12 @@ Type* findChild(juce::Component& parent, const juce::String& name = {})
     return nullptr;
 }
 
-/// From inside the modal loop of the next window of that name, runs `action` on it. A pop-up menu's name is "menu".
-void whenOpen(const juce::String& name, std::function<void(juce::Component& window)> action);
+/// The foremost modal window. The test ends unless it has that name; a pop-up menu's is "menu".
+juce::Component& openWindow(const juce::String& name);
 
-void chooseFromNextMenu(int id);
+// These two also let what follows from them run.
+void pressButton(juce::Component& window, const juce::String& name);
+void chooseFromMenu(int id);
 
 /// "Factory > | (Save) | *Warm": the items, with a tick as "*", disabled ones in brackets, and ">" for a submenu.
 std::string describe(const juce::PopupMenu& menu);

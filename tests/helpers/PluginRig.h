@@ -49,7 +49,7 @@ struct PluginRig
     /// Feeds the signal to every channel, and returns what the last one gives.
     Signal run(const Signal& signal, int channels = 2) const;
 
-    const juce::ScopedJuceInitialiser_GUI framework;
+    std::optional<juce::ScopedJuceInitialiser_GUI> framework{ std::in_place };
     std::unique_ptr<GmrProcessor> processor;
 };
 

@@ -2,15 +2,37 @@
 
 #include "tests/helpers/EngineRig.h"
 #include "tests/helpers/Environment.h"
+#include "tests/helpers/Messages.h"
+#include "tests/helpers/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include <dlfcn.h>
 
 using testing::ElementsAre;
 
 namespace
 {
 constexpr int BlockSize = 512;
+
+/// An instance with its editor in a window of the host's.
+struct Track
+{
+    Track(std::unique_ptr<juce::AudioPluginInstance> instance, int top) : plugin(std::move(instance))
+    {
+        editor->setTopLeftPosition(0, top);
+        editor->addToDesktop(0);
+        runMessages(100);
+    }
+
+    void clickFat() const { sendClick(editor->getWindowHandle(), 513, 211); }
+    void clickTools() const { sendClick(editor->getWindowHandle(), 486, 17); }
+    bool isFat() const { return plugin->getParameters()[Fat]->getValue() != 0; }
+
+    const std::unique_ptr<juce::AudioPluginInstance> plugin;
+    const std::unique_ptr<juce::AudioProcessorEditor> editor{ plugin->createEditorIfNeeded() };
+};
 
 class Vst3 : public testing::Test
 {
@@ -112,4 +134,36 @@ TEST_F(Vst3, FindsItsSkinInItsOwnBundle)
     const auto plugin = load();
     const std::unique_ptr<juce::AudioProcessorEditor> editor(plugin->createEditorIfNeeded());
     EXPECT_EQ(editor->getLocalBounds(), juce::Rectangle(700, 290));
+}
+
+TEST_F(Vst3, AnEditorStillRespondsAfterAnotherWasClosed)
+{
+    const Track kept(load(), 0);
+    {
+        const Track removed(load(), 400);
+    }
+    kept.clickFat();
+    EXPECT_TRUE(eventually([&] { return kept.isFat(); }));
+}
+
+TEST_F(Vst3, TheHostRunsOnUnderAnOpenMenuAndCanRemoveTheLastInstance)
+{
+    {
+        const Track track(load(), 0);
+        const int before = countWindowsOnScreen();
+        track.clickTools();
+        ASSERT_TRUE(eventually([&] { return countWindowsOnScreen() > before; }));
+    }
+    EXPECT_TRUE(eventually([] { return countWindowsOnScreen() == 0; }));
+}
+
+TEST(Vst3Module, ExportsOnlyItsEntryPointsAndUnloads)
+{
+    ASSERT_EQ(std::system("'" NM_PROGRAM "' --dynamic --defined-only --just-symbols '" VST3_MODULE "' >~/symbols"), 0);
+    EXPECT_EQ(ReadFile(TestHome() / "symbols"), "GetPluginFactory\nModuleEntry\nModuleExit\n");
+
+    void* module = dlopen(VST3_MODULE, RTLD_NOW);
+    ASSERT_NE(module, nullptr);
+    dlclose(module);
+    EXPECT_EQ(dlopen(VST3_MODULE, RTLD_NOW | RTLD_NOLOAD), nullptr);
 }

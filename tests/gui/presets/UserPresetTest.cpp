@@ -33,11 +33,11 @@ struct FullDisk
 
 void runWithFile(const EditorRig& rig, int id, const fs::path& file)
 {
-    whenOpen(id == Bar::ImportId ? "Select file to open" : "Save file as", [file](juce::Component& chooser) {
-        findChild<juce::FileBrowserComponent>(chooser)->setFileName(file.string());
-        chooser.exitModalState(1);
-    });
-    rig.toolBar().presetMenuCallback(id);
+    juce::Component& chooser =
+        rig.choose(Key::Preset, id, id == Bar::ImportId ? "Select file to open" : "Save file as");
+    findChild<juce::FileBrowserComponent>(chooser)->setFileName(file.string());
+    chooser.exitModalState(1);
+    runMessages();
 }
 } // namespace
 
@@ -81,8 +81,9 @@ TEST(UserPresets, OfAnotherProcessAreListedAndNeverOverwritten)
     EXPECT_EQ(rig.userMenu(), "One");
 
     // This one arrives after the menu has opened.
+    juce::Component& dialog = rig.choose(Key::Preset, Bar::SaveAsId, "Save As");
     WriteFile(presetFile(), One + Two);
-    rig.saveAs("New");
+    enterName(dialog, "New");
     EXPECT_EQ(ReadFile(presetFile()), One + New + Two);
 }
 
@@ -154,12 +155,9 @@ TEST(UserPresets, SaveGoesToThePresetThatTheLabelNames)
             rig.press(Key::A);
         },
         [](const EditorRig& rig) {
-            whenOpen("Preset Manager", [](juce::Component& window) {
-                findChild<juce::ListBox>(window)->selectRow(0);
-                click(*findChild(window, "downButton"));
-                click(*findChild(window, "okButton"));
-            });
-            rig.choose(Key::Preset, Bar::UserPresetManagerId);
+            juce::Component& window = rig.openPresetManager(0);
+            pressButton(window, "downButton");
+            pressButton(window, "okButton");
         },
         [](const EditorRig&) { WriteFile(presetFile(), Two + One); },
     };

@@ -137,9 +137,8 @@ TEST(ToolsMenu, HandsTheManualsPathToTheViewerAsOneArgument)
     {
         juce::File getManualFile() override { return toFile(TestHome() / "a \"b\" $(c) 'd';.pdf"); }
     };
-    const std::filesystem::path viewer = TestHome() / "bin/xdg-open", opened = TestHome() / "opened";
-    WriteFile(viewer, "#!/bin/sh\nprintf '%s|' \"$@\" >~/opened\n");
-    std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+    const std::filesystem::path opened = TestHome() / "opened";
+    WriteProgram("xdg-open", "printf '%s|' \"$@\" >~/opened");
     Config().getManualFile().create();
 
     const PluginRig rig(std::make_unique<Config>());

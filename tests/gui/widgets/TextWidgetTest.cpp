@@ -122,8 +122,8 @@ TEST_F(TextWidgets, ABoundChoiceSetsItsParameterFromTheMenu)
     HostLog host(*processor);
     EXPECT_EQ(describe(choice.buildMenu()), "*Off | On");
 
-    chooseFromNextMenu(2);
     click(choice);
+    chooseFromMenu(2);
     EXPECT_EQ(choice.getText(), "On");
     EXPECT_THAT(host.take(), testing::ElementsAre("7=1"));
 }
