@@ -2,6 +2,7 @@
 
 #include "host/OfflineHost.h"
 
+#include <csignal>
 #include <span>
 
 #include <unistd.h>
@@ -36,13 +37,12 @@ struct CommandLine
             else if (words[i].startsWith("--"))
                 return juce::Result::fail("unknown option " + words[i]);
             else
-                files.add(juce::File::getCurrentWorkingDirectory().getChildFile(words[i]));
+                files.add(words[i]);
         }
         return files.size() == 2 ? juce::Result::ok() : juce::Result::fail("expected IN.wav and OUT.wav");
     }
 
-    juce::Array<juce::File> files;
-    juce::StringArray settings;
+    juce::StringArray files, settings;
 };
 
 int complain(const juce::String& message, int status)
@@ -51,8 +51,27 @@ int complain(const juce::String& message, int status)
     return status;
 }
 
+std::atomic<int> stopSignal = 0;
+
+/// Puts off the signals that would end the program, until the render has removed its temporary file.
+void deferStopSignals()
+{
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+        if (std::signal(signal, [](int received) { stopSignal = received; }) == SIG_IGN)
+            std::signal(signal, SIG_IGN); // As under nohup.
+}
+
+void obeyStopSignal()
+{
+    if (const int signal = stopSignal)
+    {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
+
 /// Renders with a line of progress that is gone afterwards.
-juce::Result renderOnTerminal(OfflineHost& host, const juce::File& input, const juce::File& output)
+juce::Result renderOnTerminal(OfflineHost& host, const juce::String& input, const juce::String& output)
 {
     host.onProgress = [shown = -1](double fraction) mutable {
         if (const int percent = static_cast<int>(100 * fraction); std::exchange(shown, percent) != percent)
@@ -86,13 +105,17 @@ int main(int argc, char* argv[])
         if (const juce::Result result = host.applySetting(setting); result.failed())
             return complain(result.getErrorMessage(), UsageFailure);
 
-    const juce::File input = command.files[0], output = command.files[1];
+    deferStopSignals();
+    host.shouldStop = [] { return stopSignal != 0; };
+
+    const juce::String input = command.files[0], output = command.files[1];
     const juce::Result result =
         isatty(STDERR_FILENO) ? renderOnTerminal(host, input, output) : host.render(input, output);
+    obeyStopSignal();
     if (result.failed())
         return complain(result.getErrorMessage(), RenderFailure);
 
-    std::printf("Wrote %s with %s\n", output.getFullPathName().toRawUTF8(), host.describeSettings().toRawUTF8());
+    std::printf("Wrote %s with %s\n", output.toRawUTF8(), host.describeSettings().toRawUTF8());
     if (host.clippedSamples > 0)
         complain("warning: " + juce::String(host.clippedSamples) + " samples clipped; lower Out Gain", 0);
     return 0;

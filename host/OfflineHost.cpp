@@ -4,6 +4,9 @@
 #include "plugin/GmrProcessor.h"
 #include "plugin/ReplaceFile.h"
 
+#include <charconv>
+#include <filesystem>
+
 using juce::Result;
 
 namespace
@@ -11,10 +14,50 @@ namespace
 constexpr int BlockSize = 4096;
 constexpr int LongestName = 128;
 
-Result failure(const char* verb, const juce::File& file, const Result& reason)
+Result failure(const char* verb, const juce::String& path, const Result& reason)
 {
-    return Result::fail(juce::String("cannot ") + verb + " " + file.getFullPathName() + ": " +
-                        reason.getErrorMessage());
+    return Result::fail(juce::String("cannot ") + verb + " " + path + ": " + reason.getErrorMessage());
+}
+
+/// Nothing unless all of the text is one number.
+std::optional<double> toNumber(const juce::String& text)
+{
+    std::string_view digits = text.toRawUTF8();
+    if (digits.starts_with('+') && !digits.starts_with("+-"))
+        digits.remove_prefix(1);
+
+    double number = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
+}
+
+/// A parameter makes some value of any text. This fails unless that would be the value that the text says.
+Result checkText(const juce::AudioProcessorParameter& parameter, const juce::String& text)
+{
+    const juce::String lowest = parameter.getText(0, LongestName), highest = parameter.getText(1, LongestName);
+    const juce::String unit = parameter.getLabel();
+    const auto refuse = [&](const juce::String& accepted) {
+        return Result::fail(parameter.getName(LongestName) + " takes " + accepted.trim() + ", not " + text.quoted());
+    };
+
+    if (const bool isSwitch = !toNumber(lowest); isSwitch)
+        return text.equalsIgnoreCase(lowest) || text.equalsIgnoreCase(highest) ? Result::ok()
+                                                                               : refuse(lowest + " or " + highest);
+
+    const auto number = toNumber(text.endsWithIgnoreCase(unit) ? text.dropLastCharacters(unit.length()).trim() : text);
+    const bool inRange = number >= toNumber(lowest) && number <= toNumber(highest);
+    return inRange ? Result::ok() : refuse(lowest + " to " + highest + " " + unit);
+}
+
+Result openAsTheSystemWould(WavFile& wav, const juce::String& path)
+{
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path.toRawUTF8(), error);
+    if (error)
+        return Result::fail(error.message());
+    if (!std::filesystem::is_regular_file(real, error))
+        return Result::fail("Not a regular file");
+    return wav.open(juce::File(juce::String::fromUTF8(real.c_str())));
 }
 } // namespace
 
@@ -40,8 +83,10 @@ Result OfflineHost::applySetting(const juce::String& assignment)
         names.add(parameter->getName(LongestName));
         if (name.equalsIgnoreCase(parameter->getName(LongestName)))
         {
-            parameter->setValue(parameter->getValueForText(text));
-            return Result::ok();
+            const Result result = checkText(*parameter, text);
+            if (result.wasOk())
+                parameter->setValue(parameter->getValueForText(text));
+            return result;
         }
     }
     return Result::fail("unknown parameter " + name.quoted() + "; there are " + names.joinIntoString(", "));
@@ -68,10 +113,10 @@ Result OfflineHost::prepare(int channels, double sampleRate)
     return Result::ok();
 }
 
-Result OfflineHost::render(const juce::File& input, const juce::File& output)
+Result OfflineHost::render(const juce::String& input, const juce::String& output)
 {
     WavFile wav;
-    Result reading = wav.open(input);
+    Result reading = openAsTheSystemWould(wav, input);
     if (reading.wasOk())
         reading = prepare(wav.format.channels, wav.format.sampleRate);
     if (reading.failed())
@@ -84,6 +129,7 @@ Result OfflineHost::render(const juce::File& input, const juce::File& output)
         framesDone += block.getNumSamples();
         if (onProgress)
             onProgress(static_cast<double>(framesDone) / static_cast<double>(wav.numFrames));
+        return !shouldStop();
     };
 
     const Result writing = replaceFile(

@@ -9,17 +9,18 @@ class OfflineHost
 public:
     OfflineHost();
 
-    /// "Out Gain=-3 dB". The case of the name does not matter.
+    /// "Out Gain=-3 dB". Case does not matter. Text that is not exactly a value of the parameter is refused.
     juce::Result applySetting(const juce::String& assignment);
 
     /// "Enable=On, Drive=5.0, ..."
     juce::String describeSettings() const;
 
-    /// After a failure, a file that was at `output` is as it was. `output` may be `input`.
-    juce::Result render(const juce::File& input, const juce::File& output);
+    /// The paths mean what they mean to the system, and may be the same. After a failure, `output` is as it was.
+    juce::Result render(const juce::String& input, const juce::String& output);
 
     std::function<void(double fraction)> onProgress;
-    juce::int64 clippedSamples = 0; ///< Of the last render.
+    std::function<bool()> shouldStop = [] { return false; }; ///< Asked after every block.
+    juce::int64 clippedSamples = 0;                          ///< Of the last render.
 
 private:
     juce::Result prepare(int channels, double sampleRate);

@@ -15,14 +15,23 @@ enum FormatTag
 
 constexpr juce::uint32 ShortestFormatChunk = 16, LongestFormatChunk = 1024;
 constexpr int SubFormatOffset = 24;
-constexpr juce::uint32 UnknownLength = 0xffffffff; // Left by a writer that could not seek back.
+constexpr int IdSize = 4, ChunkHeaderSize = 8;
+
+// Left by writers that could not seek back. sox rounds its one down to whole frames.
+constexpr juce::uint32 UnknownLength = 0xffffffff, SoxUnknownLength = 0x7ffff000;
+
 constexpr double FullScale64 = 0x1p63;
 
-bool readsAs(juce::InputStream& stream, std::string_view id)
+std::string readId(juce::InputStream& stream)
 {
-    char bytes[4]{};
-    stream.read(bytes, sizeof bytes);
-    return std::string_view(bytes, sizeof bytes) == id;
+    std::string id(IdSize, '\0');
+    stream.read(id.data(), IdSize);
+    return id;
+}
+
+bool isChunkId(std::string_view id)
+{
+    return std::ranges::all_of(id, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 float decode(const juce::uint8* bytes, const WavFormat& format)
@@ -64,26 +73,47 @@ Result WavFile::open(const juce::File& file)
     if (stream->failedToOpen())
         return stream->getStatus();
 
-    const bool isRiff = readsAs(*stream, "RIFF");
-    stream->readInt();
-    if (!isRiff || !readsAs(*stream, "WAVE"))
+    const bool isRiff = readId(*stream) == "RIFF";
+    riffSize = static_cast<juce::uint32>(stream->readInt());
+    if (!isRiff || readId(*stream) != "WAVE")
         return Result::fail("Not a WAV file");
 
-    for (char id[4]; stream->read(id, sizeof id) == sizeof id;)
-    {
-        const std::string_view name(id, sizeof id);
-        const auto size = static_cast<juce::uint32>(stream->readInt());
-        const juce::int64 next = stream->getPosition() + size + size % 2;
+    while (!stream->isExhausted() && !(foundData && isAtAppendedTag()))
+        if (const Result result = readChunk(); result.failed())
+            return result;
+    return foundData ? Result::ok() : Result::fail("The file holds no audio");
+}
 
-        if (name == "data" && format.channels > 0)
-            return startData(size);
-        if (name == "fmt ")
-            if (const Result result = readFormat(size); result.failed())
-                return result;
-        if (!stream->setPosition(next))
-            break;
-    }
-    return Result::fail("The file holds no audio");
+/// Tagging programs put these behind the last chunk.
+bool WavFile::isAtAppendedTag()
+{
+    constexpr int OldTagSize = 128;
+    const juce::int64 start = stream->getPosition();
+    const std::string id = readId(*stream);
+    stream->setPosition(start);
+    return id.starts_with("ID3") || (id.starts_with("TAG") && stream->getNumBytesRemaining() == OldTagSize);
+}
+
+Result WavFile::readChunk()
+{
+    const juce::int64 start = stream->getPosition(), room = stream->getNumBytesRemaining() - ChunkHeaderSize;
+    const std::string id = readId(*stream);
+    const auto size = static_cast<juce::uint32>(stream->readInt());
+    const juce::int64 end = std::min(start + ChunkHeaderSize + size + size % 2, stream->getTotalLength());
+
+    // What follows the audio and is no chunk is more audio, which would be copied dry.
+    if (foundData && (size > room || !isChunkId(id)))
+        return Result::fail("The file's header was never finished: there is more audio than it says");
+    if (id == "data" && !foundData && format.channels > 0 && room >= 0)
+        return readData(size);
+    if (size > room)
+        return Result::fail("The file is cut short");
+
+    if (id == "PEAK")
+        stretches.push_back({ Stretch::Dropped, start, end });
+    const Result result = id == "fmt " && !foundData ? readFormat(size) : Result::ok();
+    stream->setPosition(end);
+    return result;
 }
 
 Result WavFile::readFormat(juce::uint32 size)
@@ -112,48 +142,71 @@ Result WavFile::readFormat(juce::uint32 size)
     return Result::ok();
 }
 
-Result WavFile::startData(juce::uint32 size)
+Result WavFile::readData(juce::uint32 size)
 {
-    const juce::int64 present = stream->getNumBytesRemaining();
-    if (size != UnknownLength && size > present)
+    const int frameSize = format.bytesPerFrame();
+    const bool isStreamed = size == UnknownLength || size / frameSize == SoxUnknownLength / frameSize;
+    const juce::int64 start = stream->getPosition(), present = stream->getNumBytesRemaining();
+    const juce::int64 length = isStreamed ? present : size;
+    if (length > present)
         return Result::fail("The file is cut short");
-    if (size == 0 && present > 0)
-        return Result::fail("The file's header was never finished");
 
-    dataStart = stream->getPosition();
-    numFrames = std::min<juce::int64>(size, present) / format.bytesPerFrame();
+    foundData = true;
+    numFrames = length / frameSize;
+    stretches.push_back({ Stretch::Samples, start, start + numFrames * frameSize });
+    stream->setPosition(start + length + length % 2);
     return Result::ok();
+}
+
+void WavFile::writeRiffHeader(std::FILE* destination) const
+{
+    juce::uint32 size = riffSize;
+    for (const auto& [kind, start, end] : stretches)
+        if (kind == Stretch::Dropped && riffSize != UnknownLength)
+            size -= static_cast<juce::uint32>(end - start);
+
+    size = juce::ByteOrder::swapIfBigEndian(size);
+    std::fputs("RIFF", destination);
+    std::fwrite(&size, sizeof size, 1, destination);
 }
 
 Result WavFile::copyProcessed(std::FILE* destination, int blockSize, const Process& process)
 {
     constexpr int BytesAtATime = 1 << 16;
-    const juce::int64 dataSize = numFrames * format.bytesPerFrame();
-    const juce::int64 restSize = stream->getTotalLength() - dataStart - dataSize;
+    Result result = Result::ok();
 
-    // Moves `size` bytes in pieces. A write that fails ends it, and shows on the destination.
-    const auto copy = [&](juce::int64 size, int pieceSize, bool isAudio) {
-        for (std::vector<juce::uint8> piece; size > 0 && !std::ferror(destination); size -= std::ssize(piece))
+    // In pieces, and nothing after a failure. A write that fails shows on the destination.
+    const auto copyUpTo = [&](juce::int64 end, bool isAudio) {
+        const int pieceSize = isAudio ? blockSize * format.bytesPerFrame() : BytesAtATime;
+        for (std::vector<juce::uint8> piece;
+             result.wasOk() && !std::ferror(destination) && stream->getPosition() < end;)
         {
-            piece.resize(std::min<juce::int64>(size, pieceSize));
+            piece.resize(std::min<juce::int64>(end - stream->getPosition(), pieceSize));
             if (stream->read(piece.data(), static_cast<int>(piece.size())) != std::ssize(piece))
-                return false;
-            if (isAudio)
-                processSamples(piece, process);
-            std::fwrite(piece.data(), 1, piece.size(), destination);
+                result = Result::fail("The file is cut short");
+            else if (isAudio && !processSamples(piece, process))
+                result = Result::fail("Stopped");
+            else
+                std::fwrite(piece.data(), 1, piece.size(), destination);
         }
-        return true;
     };
 
-    stream->setPosition(0);
-    const bool complete = copy(dataStart, BytesAtATime, false) &&
-                          copy(dataSize, blockSize * format.bytesPerFrame(), true) &&
-                          copy(restSize, BytesAtATime, false);
+    writeRiffHeader(destination);
+    stream->setPosition(ChunkHeaderSize);
+    for (const auto& [kind, start, end] : stretches)
+    {
+        copyUpTo(start, false);
+        if (kind == Stretch::Samples)
+            copyUpTo(end, true);
+        stream->setPosition(end);
+    }
+    copyUpTo(stream->getTotalLength(), false);
+
     stream.reset(); // Windows renames nothing over an open file.
-    return complete ? Result::ok() : Result::fail("The file is cut short");
+    return result;
 }
 
-void WavFile::processSamples(std::span<juce::uint8> bytes, const Process& process)
+bool WavFile::processSamples(std::span<juce::uint8> bytes, const Process& process)
 {
     juce::AudioBuffer<float> block(format.channels, static_cast<int>(bytes.size()) / format.bytesPerFrame());
     const auto forEachSample = [&](auto action) {
@@ -164,9 +217,12 @@ void WavFile::processSamples(std::span<juce::uint8> bytes, const Process& proces
     };
 
     forEachSample([this](float& sample, const juce::uint8* stored) { sample = decode(stored, format); });
-    process(block);
+    if (!process(block))
+        return false;
+
     forEachSample([this](float sample, juce::uint8* stored) {
         clippedSamples += !format.isFloat && std::abs(sample) > 1;
         encode(sample, format, stored);
     });
+    return true;
 }

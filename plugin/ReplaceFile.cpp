@@ -14,22 +14,44 @@ juce::Result toResult(std::error_code error)
     return error ? juce::Result::fail(error.message()) : juce::Result::ok();
 }
 
-fs::path toPath(const juce::File& file)
+fs::path toPath(const juce::String& text)
 {
-    return reinterpret_cast<const char8_t*>(file.getFullPathName().toRawUTF8());
+    return reinterpret_cast<const char8_t*>(text.toRawUTF8());
 }
 
-juce::File followLinks(juce::File file)
+std::string toUtf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return { text.begin(), text.end() };
+}
+
+/// Only those at the end of the path, which a rename would replace. The others are left to the system.
+fs::path followLinks(fs::path path)
 {
     constexpr int MostLinks = 40;
-    for (int i = 0; i < MostLinks && file.isSymbolicLink(); ++i)
-        file = file.getLinkedTarget();
-    return file;
+    std::error_code error;
+    for (int i = 0; i < MostLinks && fs::is_symlink(path, error); ++i)
+        path = path.parent_path() / fs::read_symlink(path, error);
+    return path;
 }
 
-juce::Result fill(const juce::File& temporary, const char* mode, const std::function<juce::Result(std::FILE*)>& write)
+/// A rename would not stop at any of these.
+juce::Result checkReplaceable(const fs::path& target)
 {
-    const FilePtr stream = PlatformOpenFile(temporary.getFullPathName().toRawUTF8(), mode);
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+
+    if (!fs::status_known(status))
+        return toResult(error);
+    if (!target.has_filename() || (fs::exists(status) && !fs::is_regular_file(status)))
+        return juce::Result::fail("Not a regular file");
+    if (fs::exists(status) && !PlatformOpenFile(toUtf8(target).c_str(), "a"))
+        return systemFailure();
+    return juce::Result::ok();
+}
+
+juce::Result fill(FilePtr stream, const std::function<juce::Result(std::FILE*)>& write)
+{
     if (!stream)
         return systemFailure();
     if (const juce::Result result = write(stream.get()); result.failed())
@@ -38,30 +60,24 @@ juce::Result fill(const juce::File& temporary, const char* mode, const std::func
 }
 } // namespace
 
-juce::Result replaceFile(const juce::File& file, const char* mode, const std::function<juce::Result(std::FILE*)>& write)
+juce::Result replaceFile(const juce::String& path, const char* mode,
+                         const std::function<juce::Result(std::FILE*)>& write)
 {
-    const juce::File target = followLinks(file);
+    const fs::path target = followLinks(toPath(path));
+    if (const juce::Result result = checkReplaceable(target); result.failed())
+        return result;
+
+    const fs::path temporary = target.parent_path() / toPath("." + juce::Uuid().toString() + ".tmp");
+    juce::Result result = fill(PlatformCreateFileLike(toUtf8(temporary).c_str(), mode, toUtf8(target).c_str()), write);
+
     std::error_code error;
-    const fs::file_status before = fs::status(toPath(target), error);
-
-    // A rename would not stop at either of these.
-    if (fs::exists(before) && !fs::is_regular_file(before))
-        return juce::Result::fail("Not a regular file");
-    if (fs::exists(before) && !target.hasWriteAccess())
-        return toResult(std::make_error_code(std::errc::permission_denied));
-
-    const juce::File temporary = target.getSiblingFile("." + juce::Uuid().toString() + ".tmp");
-    juce::Result result = fill(temporary, mode, write);
     if (result.wasOk())
     {
-        if (fs::exists(before))
-            fs::permissions(toPath(temporary), before.permissions(), error);
-        fs::rename(toPath(temporary), toPath(target), error);
+        fs::rename(temporary, target, error);
         result = toResult(error);
     }
-
     if (result.failed())
-        temporary.deleteFile();
+        fs::remove(temporary, error);
     return result;
 }
 

@@ -9,6 +9,7 @@
 namespace
 {
 constexpr std::string_view HeaderWord = "preset";
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 /// Like `atoi`, but with a defined result for a number that is too large.
 int ParseInteger(std::string_view text)
@@ -42,19 +43,25 @@ public:
                 return false;
             list.push_back(std::move(record));
         }
-        return true;
+        return !metZeroByte;
     }
 
 private:
+    /// False at the end of the file, and at a zero byte: that is what a crash leaves, and nothing behind it is read.
     bool NextLine()
     {
         line.clear();
-        for (int c = 0; c != '\n' && (c = std::getc(file)) != EOF;)
+        for (int c = EOF; c != '\n' && c != '\0' && (c = std::getc(file)) != EOF;)
             line.push_back(static_cast<char>(c));
+        if (line.empty())
+            return false;
 
+        if (++lineNumber == 1 && line.starts_with(ByteOrderMark))
+            line.erase(0, ByteOrderMark.size());
         cursor = line.c_str();
-        lineNumber += !line.empty();
-        return !line.empty();
+
+        metZeroByte = line.ends_with('\0');
+        return !metZeroByte || Fail("zero byte, line %d");
     }
 
     const HookString& ScanWord()
@@ -115,7 +122,7 @@ private:
         while (record.numparam() < numparam)
         {
             if (!NextLine() || LineIsHeader())
-                return Fail("unexpected EOF, line %d");
+                return metZeroByte ? false : Fail("unexpected EOF, line %d");
 
             for (float value = 0; record.numparam() < numparam && ScanNumber(scanner, cursor, value);)
                 record.values.push_back(value);
@@ -137,6 +144,7 @@ private:
     HookString line;
     const char* cursor = "";
     int lineNumber = 0;
+    bool metZeroByte = false;
 };
 } // namespace
 

@@ -28,6 +28,10 @@ void PlatformDebugOutput(const char* text);
 /// `fopen` for a UTF-8 path. Null, with `errno` set, on failure.
 FilePtr PlatformOpenFile(const char* utf8Path, const char* mode);
 
+/// The same for a new file that is to take the place of `utf8Model`. From the start it has the model's permissions, and
+/// its owner and group where we may set them.
+FilePtr PlatformCreateFileLike(const char* utf8Path, const char* mode, const char* utf8Model);
+
 /// Flushes the stream, then the system's buffers behind it. False, with `errno` set, on failure.
 bool PlatformFlushToDisk(std::FILE* file);
 

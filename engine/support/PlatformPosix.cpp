@@ -3,7 +3,23 @@
 #include <atomic>
 #include <ctime>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+void CopyAccess(int descriptor, const struct stat& model)
+{
+    constexpr uid_t SameOwner = -1;
+    const bool keptGroup =
+        fchown(descriptor, model.st_uid, model.st_gid) == 0 || fchown(descriptor, SameOwner, model.st_gid) == 0;
+
+    // Another group gets no more than everybody had.
+    const mode_t beyondOthers = S_IRWXG & ~((model.st_mode & S_IRWXO) << 3);
+    fchmod(descriptor, keptGroup ? model.st_mode : model.st_mode & ~beyondOthers);
+}
+} // namespace
 
 std::uint32_t PlatformThreadId()
 {
@@ -40,6 +56,23 @@ void PlatformDebugOutput(const char* text)
 FilePtr PlatformOpenFile(const char* utf8Path, const char* mode)
 {
     return FilePtr(std::fopen(utf8Path, mode));
+}
+
+FilePtr PlatformCreateFileLike(const char* utf8Path, const char* mode, const char* utf8Model)
+{
+    struct stat model = {};
+    if (stat(utf8Model, &model) != 0)
+        return PlatformOpenFile(utf8Path, mode);
+
+    const int descriptor = open(utf8Path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IWUSR);
+    if (descriptor < 0)
+        return nullptr;
+
+    CopyAccess(descriptor, model);
+    FilePtr file(fdopen(descriptor, mode));
+    if (!file)
+        close(descriptor);
+    return file;
 }
 
 bool PlatformFlushToDisk(std::FILE* file)

@@ -38,6 +38,11 @@ FilePtr PlatformOpenFile(const char* utf8Path, const char* mode)
     return FilePtr(_wfopen(Widen(utf8Path).data(), Widen(mode).data()));
 }
 
+FilePtr PlatformCreateFileLike(const char* utf8Path, const char* mode, const char*)
+{
+    return PlatformOpenFile(utf8Path, mode); // A file inherits its access from its folder.
+}
+
 bool PlatformFlushToDisk(std::FILE* file)
 {
     // _commit is FlushFileBuffers on the stream's handle, with errno set.

@@ -5,19 +5,33 @@
 
 void HvPluginPresetMgr::saveAsUserPreset(const juce::String& name)
 {
-    mainGroup().addUserPreset(newRecord(toStorableName(name), getActiveBank().values), true);
-    saveAndNotify();
+    const int index = mainGroup().getNumPresets();
+    mainGroup().addUserPreset(newRecord(toStorableName(name), getActiveBank().values), false);
+    if (saveAndNotify())
+        mainGroup().takeNameOf(index);
 }
 
-void HvPluginPresetMgr::saveAndNotify()
+bool HvPluginPresetMgr::saveAndNotify()
 {
-    reportFailure("The presets could not be saved", userPresetFile.file, saveUserPresetFile());
+    const juce::Result result = saveUserPresetFile();
+    reportFailure("The presets could not be saved", userPresetFile.file, result);
+    if (result.failed())
+    {
+        clearUserPresets();
+        distribute(copyPresets(userPresetFile.getLastSeen()));
+    }
+
     ownChangePending = true;
     getProcessor().getPresetChangeMgr().sendChangeMessage();
+    return result.wasOk();
 }
 
 juce::Result HvPluginPresetMgr::saveUserPresetFile()
 {
+    const auto lock = userPresetFile.lock();
+    if (!lock)
+        return juce::Result::fail("Another program is saving to this file");
+
     UserPresetFile::Salvage salvage = userPresetFile.salvage();
     if (salvage.result.failed())
         return salvage.result;
@@ -37,10 +51,15 @@ void HvPluginPresetMgr::changeListenerCallback(juce::ChangeBroadcaster*)
         reloadUserPresets();
 }
 
-void HvPluginPresetMgr::reloadUserPresets()
+void HvPluginPresetMgr::clearUserPresets()
 {
     for (HvPresetMgr* group : groups)
         group->clearUserPresets();
+}
+
+void HvPluginPresetMgr::reloadUserPresets()
+{
+    clearUserPresets();
     takePresets(userPresetFile.read(), userPresetFile.file);
 }
 
@@ -48,6 +67,45 @@ void HvPluginPresetMgr::reloadUserPresetsIfChanged()
 {
     if (userPresetFile.hasChangedOnDisk())
         reloadUserPresets();
+}
+
+bool HvPluginPresetMgr::warnOfNewTrouble()
+{
+    const juce::String& trouble = userPresetFile.getTrouble();
+    const bool isNews = std::exchange(knownTrouble, trouble) != trouble && trouble.isNotEmpty();
+    if (isNews)
+        reportFailure("Not all of your presets can be listed", userPresetFile.file, juce::Result::fail(trouble));
+    return isNews;
+}
+
+void HvPluginPresetMgr::importPresets(const juce::File& file)
+{
+    const std::size_t countBefore = collectUserPresets().size();
+    const juce::Result result = readUserPresets(file);
+    const juce::Result noneOfOurs = juce::Result::fail(juce::String("The file holds none for ") + presetInfo.plugName);
+
+    if (collectUserPresets().size() > countBefore)
+        reportFailure("Not all presets could be imported", file, result);
+    else
+        reportFailure("No presets were imported", file, result.failed() ? result : noneOfOurs);
+
+    if (!saveAndNotify())
+        refreshGroups();
+}
+
+void HvPluginPresetMgr::exportPresets(const juce::File& file)
+{
+    reloadUserPresetsIfChanged();
+    const juce::String& trouble = userPresetFile.getTrouble();
+
+    const juce::Result result =
+        trouble.isNotEmpty() && file.exists()
+            ? juce::Result::fail("This file may hold presets that would be lost, so it was not replaced.\n\n" + trouble)
+            : writeUserPresets(file);
+
+    reportFailure("The presets could not be exported", file, result);
+    if (result.wasOk() && trouble.isNotEmpty())
+        reportFailure("Not all presets could be exported", file, juce::Result::fail(trouble));
 }
 
 juce::Result HvPluginPresetMgr::takePresets(PresetFileContents contents, const juce::File& file)

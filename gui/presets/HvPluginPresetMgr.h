@@ -77,8 +77,9 @@ public:
 
     // Files
 
-    /// Rewrites the user preset file, and tells the other editors. A failure is reported to the user.
-    void saveAndNotify();
+    /// Rewrites the user preset file, and tells the other editors. False when that fails: the user has then been told,
+    /// and the user presets are again what the file held.
+    bool saveAndNotify();
 
     /// Replaces the user presets by those of the file.
     void reloadUserPresets();
@@ -86,13 +87,17 @@ public:
     /// The same, if another process has changed the file.
     void reloadUserPresetsIfChanged();
 
+    /// Tells the user, once, that the file is damaged or cannot be read. True if it has just done so.
+    bool warnOfNewTrouble();
+
     /// Adds the presets of any file to the groups of their plug names. After a parse error, those before it.
     juce::Result readUserPresets(const juce::File& file) { return takePresets(PresetFileContents(file), file); }
 
     juce::Result writeUserPresets(const juce::File& file) const { return writePresetFile(file, collectUserPresets()); }
 
-    /// If `result` is a failure, logs it and shows an alert that names the file and the reason.
-    void reportFailure(const juce::String& title, const juce::File& file, const juce::Result& result);
+    // The same two as the menu has them: they tell the user of whatever went wrong.
+    void importPresets(const juce::File& file);
+    void exportPresets(const juce::File& file);
 
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
@@ -105,13 +110,18 @@ private:
     void distribute(PresetList presets);
     PresetPtr convert(PresetPtr record) const;
     PresetList collectUserPresets() const;
+    void clearUserPresets();
     juce::Result saveUserPresetFile();
+
+    /// If `result` is a failure, logs it and shows an alert that names the file and the reason.
+    void reportFailure(const juce::String& title, const juce::File& file, const juce::Result& result);
 
     HvEditor& editor;
     const PluginPresetInfo& presetInfo;
     juce::Array<HvPresetMgr*> groups;
     UserPresetFile userPresetFile;
     bool ownChangePending = false; ///< The next change message is our own.
+    juce::String knownTrouble;     ///< With the file, when the user was last told.
 
     Bank selectedBank = BankA;
     PresetPtr bankA, bankB, undoA, undoB; ///< Never null. Their values are by parameter index.

@@ -96,8 +96,14 @@ void HvPresetMgr::runUserPresetManager(ModalSlot& slot)
 
     auto window = std::make_unique<PresetMgrWindow>();
     window->content.setPresets(copyUserPresets());
-    slot.showDialog(std::move(window), [this](PresetMgrWindow& edited) {
-        setUserPresets(std::move(edited.content.getPresets()));
+    const auto shown = std::make_shared<const PresetList>(copyUserPresets());
+
+    slot.showDialog(std::move(window), [this, shown](PresetMgrWindow& confirmed) {
+        // A reload may have brought presets that the window never showed.
+        PresetList& edited = confirmed.content.getPresets();
+        std::ranges::move(presetsAddedSince(*shown, getUserList()), std::back_inserter(edited));
+
+        setUserPresets(std::move(edited));
         manager->saveAndNotify();
         refresh();
     });
@@ -173,9 +179,11 @@ void HvPresetMgr::saveOverCurrent()
     preset.values.resize(std::max(preset.numparam(), paramCount));
     PresetSetValues(std::span(manager->getActiveBank().values).subspan(firstParam, paramCount), preset);
 
+    if (!manager->saveAndNotify())
+        return;
+
     takeNameOf(*index);
     dirty = false;
-    manager->saveAndNotify();
 }
 
 std::string_view HvPresetMgr::getName() const

@@ -78,6 +78,9 @@ public:
     void clearName() { setName(""); }
     bool isModified() const { return modified; }
 
+    /// Makes a preset that equals the bank the current one.
+    void takeNameOf(int index);
+
     void markDirtyIfCovers(int index) { dirty |= index >= firstParam && index < firstParam + paramCount; }
 
     /// If the bank has changed, looks for a preset that equals it and updates name and current index.
@@ -95,7 +98,6 @@ private:
     float getUsableValue(const PresetRecord& record, int i) const;
     std::optional<int> findNamedUserPreset() const;
     std::optional<int> findOnlyPresetOfName(std::string_view name) const;
-    void takeNameOf(int index);
     void markModified();
 
     const char* const plugName;

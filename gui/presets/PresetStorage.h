@@ -20,6 +20,9 @@ struct PresetFileContents
 
     explicit PresetFileContents(const juce::File& file);
 
+    /// Why presets that the file holds may be missing here. Empty when none are.
+    juce::String describeTrouble() const;
+
     State state = State::Sound;
     juce::Result result = juce::Result::ok(); ///< The reason for any state but Sound.
     PresetList presets;
@@ -30,6 +33,9 @@ juce::Result writePresetFile(const juce::File& file, const PresetList& presets);
 
 PresetList copyPresets(const PresetList& presets);
 
+/// Copies of the presets in `now` that `before` did not have, or not as many times.
+PresetList presetsAddedSince(const PresetList& before, const PresetList& now);
+
 /// The user's own preset file. Other processes write it too, so this remembers what it last saw there.
 class UserPresetFile
 {
@@ -39,6 +45,13 @@ public:
     PresetFileContents read();
     bool hasChangedOnDisk() const;
 
+    // As of the last read, or the last write that succeeded.
+    const PresetList& getLastSeen() const { return lastSeen; }
+    const juce::String& getTrouble() const { return trouble; }
+
+    /// Keeps other processes from saving; hold it from `salvage` to `write`. Null when one of them does not let go.
+    std::unique_ptr<juce::InterProcessLock> lock() const;
+
     /// What must be looked after before the file is replaced.
     struct Salvage
     {
@@ -47,11 +60,12 @@ public:
         juce::File copyOfDamagedFile;             ///< If one had to be made.
     };
 
-    Salvage salvage();
+    Salvage salvage() const;
     juce::Result write(PresetList presets);
 
     const juce::File file;
 
 private:
     PresetList lastSeen;
+    juce::String trouble;
 };

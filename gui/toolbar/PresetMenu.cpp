@@ -57,6 +57,9 @@ juce::PopupMenu HvPluginMenuBar::buildPresetMenu() const
 void HvPluginMenuBar::doPresetButton()
 {
     manager.reloadUserPresetsIfChanged();
+    if (manager.warnOfNewTrouble())
+        return light(presetButton, false); // The menu would cover the alert.
+
     presetSlot.showMenu(buildPresetMenu(), juce::PopupMenu::Options().withTargetComponent(presetButton),
                         [this](int id) { presetMenuCallback(id); });
 }
@@ -93,18 +96,13 @@ void HvPluginMenuBar::doSaveAs()
 void HvPluginMenuBar::doImport()
 {
     constexpr int Flags = Browser::openMode | Browser::canSelectFiles;
-    presetSlot.showDialog(std::make_unique<FileDialog>("Select file to open", Flags), [this](FileDialog& dialog) {
-        const juce::File file = dialog.getFile();
-        manager.reportFailure("Not all presets could be imported", file, manager.readUserPresets(file));
-        manager.saveAndNotify();
-    });
+    presetSlot.showDialog(std::make_unique<FileDialog>("Select file to open", Flags),
+                          [this](FileDialog& dialog) { manager.importPresets(dialog.getFile()); });
 }
 
 void HvPluginMenuBar::doExport()
 {
     constexpr int Flags = Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting;
-    presetSlot.showDialog(std::make_unique<FileDialog>("Save file as", Flags), [this](FileDialog& dialog) {
-        const juce::File file = dialog.getFile();
-        manager.reportFailure("The presets could not be exported", file, manager.writeUserPresets(file));
-    });
+    presetSlot.showDialog(std::make_unique<FileDialog>("Save file as", Flags),
+                          [this](FileDialog& dialog) { manager.exportPresets(dialog.getFile()); });
 }

@@ -113,8 +113,7 @@ struct EditorRig : PluginRig
 
     void saveAs(const juce::String& name) const
     {
-        toolBar().presetMenuCallback(HvPluginMenuBar::SaveAsId);
-        enterName(openWindow("Save As"), name);
+        enterName(choose(Key::Preset, HvPluginMenuBar::SaveAsId, "Save As"), name);
     }
 
     juce::Component& openPresetManager(int selectedRow) const

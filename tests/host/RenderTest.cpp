@@ -4,8 +4,12 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <csignal>
+
+#include <spawn.h>
 #include <sys/wait.h>
 
+namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::HasSubstr;
 
@@ -55,13 +59,19 @@ std::string wav(Layout layout, const std::string& data)
     return std::string(static_cast<const char*>(out.getData()), out.getDataSize()) + data;
 }
 
+/// A file of `wav` whose header tells another size for its data.
+std::string claiming(std::uint32_t dataSize, std::string file)
+{
+    return file.replace(40, 4, reinterpret_cast<const char*>(&dataSize), 4);
+}
+
 template <class Sample>
 std::string bytesOf(const std::vector<Sample>& samples)
 {
     return { reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(Sample) };
 }
 
-Signal readLastChannel(const std::filesystem::path& path)
+Signal readLastChannel(const fs::path& path)
 {
     const std::unique_ptr<juce::AudioFormatReader> reader(
         juce::WavAudioFormat().createReaderFor(toFile(path).createInputStream().release(), true));
@@ -74,8 +84,8 @@ Signal readLastChannel(const std::filesystem::path& path)
 
 TEST(Render, RunsTheExampleThroughTheEngineInPlace)
 {
-    std::filesystem::copy_file(EXAMPLE_WAV, TestHome() / "a.wav");
-    const Outcome outcome = render("a.wav a.wav --set drive=7.5 --set 'Out Gain=-3 dB' --set Fat=on");
+    fs::copy_file(EXAMPLE_WAV, TestHome() / "a.wav");
+    const Outcome outcome = render("a.wav a.wav --set drive=7.5 --set 'Out Gain=-3 dB' --set Fat=on --set Mid=+0db");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "");
 
@@ -100,11 +110,92 @@ TEST(Render, KeepsEverySampleFormatAndAllMetadata)
              wav({ 1, Rate, 64, Layout::Float }, bytesOf(std::vector<double>(noise.begin(), noise.end()))),
              wav({}, ""),
              wav({}, "1234").insert(12, "bext\3\0\0\0odd\0"s) + "cue \2\0\0\0ab"s,
+             wav({}, "1234") + "TAG" + std::string(125, ' '),
          })
     {
         WriteFile(TestHome() / "in.wav", file);
         EXPECT_EQ(render("in.wav out.wav --set Enable=off").errors, "");
         EXPECT_TRUE(ReadFile(TestHome() / "out.wav") == file) << testing::PrintToString(file.substr(20, 16));
+    }
+}
+
+TEST(Render, TakesAStreamedFileWhole)
+{
+    const std::string file = wav({ 2, Rate, 24 }, bytesOf(Noise(1, 600)));
+    WriteFile(TestHome() / "in.wav", file);
+    render("in.wav out.wav");
+    const std::string expected = ReadFile(TestHome() / "out.wav");
+
+    // sox rounds its size down to whole frames.
+    for (const std::uint32_t size : { 0xffffffffu, 0x7ffff000u, 0x7fffeffcu })
+    {
+        WriteFile(TestHome() / "in.wav", claiming(size, file));
+        EXPECT_EQ(render("in.wav out.wav").errors, "");
+        EXPECT_TRUE(ReadFile(TestHome() / "out.wav") == claiming(size, expected)) << size;
+    }
+}
+
+TEST(Render, DropsThePeakChunk)
+{
+    const std::string plain = wav({}, "1234"), peak = "PEAK\20\0\0\0"s + std::string(16, '\1');
+    for (const std::size_t place : { std::size_t{ 36 }, plain.size() })
+    {
+        std::string file = std::string(plain).insert(place, peak);
+        file[4] += static_cast<char>(peak.size());
+        WriteFile(TestHome() / "in.wav", file);
+        render("in.wav out.wav --set Enable=off");
+        EXPECT_EQ(ReadFile(TestHome() / "out.wav"), plain);
+    }
+}
+
+TEST(Render, ReadsPathsAsTheSystemDoes)
+{
+    const fs::path take = TestHome() / "disk/song/take.wav";
+    const std::string named = wav({}, "1234"), bystander = wav({}, "56");
+    WriteFile(TestHome() / "take.wav", bystander);
+    WriteFile(TestHome() / "in.wav", named);
+    fs::create_directories(TestHome() / "disk/song/takes");
+    fs::create_symlink("disk/song/takes", TestHome() / "takes");
+    fs::create_symlink("../take.wav", TestHome() / "takes/cur.wav");
+
+    for (const std::string path : { "takes/cur.wav", "takes/../take.wav" })
+    {
+        WriteFile(take, "old");
+        render("in.wav " + path + " --set Enable=off");
+        EXPECT_EQ(ReadFile(take), named) << path;
+        render(path + " out.wav --set Enable=off");
+        EXPECT_EQ(ReadFile(TestHome() / "out.wav"), named) << path;
+        EXPECT_EQ(ReadFile(TestHome() / "take.wav"), bystander) << path;
+    }
+}
+
+TEST(Render, LeavesNothingWhenItIsStopped)
+{
+    // Hours of silence that take no room.
+    constexpr std::uint32_t Size = 2'000'000'000;
+    std::string program = RENDER_PROGRAM, in = TestHome() / "in.wav", out = TestHome() / "out/out.wav";
+    WriteFile(in, claiming(Size, wav({}, "")));
+    fs::resize_file(in, fs::file_size(in) + Size);
+
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+    {
+        fs::remove_all(TestHome() / "out");
+        fs::create_directory(TestHome() / "out");
+        std::signal(signal, SIG_DFL); // The program would inherit that it is ignored.
+        char* const arguments[] = { program.data(), in.data(), out.data(), nullptr };
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+        while (fs::is_empty(TestHome() / "out"))
+        {
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+            juce::Thread::sleep(1);
+        }
+
+        int status = 0;
+        kill(child, signal);
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_TRUE(fs::is_empty(TestHome() / "out")) << signal;
     }
 }
 
@@ -125,6 +216,9 @@ TEST(Render, SaysInOneLineWhatIsWrongAndTouchesNothing)
         { "good.wav", good },
         { "text.wav", "not audio at all" },
         { "cut.wav", good.substr(0, 300) },
+        { "stub.wav", good.substr(0, 42) },
+        { "stale.wav", claiming(300, good) },
+        { "stale-loud.wav", claiming(300, wav({}, std::string(600, 'a'))) },
         { "unfinished.wav", wav({}, "") + silence },
         { "three.wav", wav({ .channels = 3 }, silence) },
         { "fast.wav", wav({ .rate = 384000 }, silence) },
@@ -132,17 +226,36 @@ TEST(Render, SaysInOneLineWhatIsWrongAndTouchesNothing)
     };
     for (const auto& [name, bytes] : files)
         WriteFile(TestHome() / name, bytes);
+    fs::create_symlink("loop.wav", TestHome() / "loop.wav");
 
     const std::pair<const char*, const char*> cases[] = {
         { "missing.wav good.wav", "missing.wav: No such file" },
         { "text.wav good.wav", "Not a WAV file" },
         { "cut.wav cut.wav", "cut short" },
+        { "stub.wav good.wav", "cut short" },
+        { "stale.wav stale.wav", "more audio than" },
+        { "stale-loud.wav good.wav", "more audio than" },
         { "unfinished.wav unfinished.wav", "never finished" },
         { "three.wav good.wav", "3 channels" },
         { "fast.wav good.wav", "above 192 kHz" },
         { "none.wav good.wav", "damaged" },
         { "good.wav good.wav --set Volume=11", "unknown parameter \"Volume\"" },
         { "good.wav good.wav --set", "NAME=TEXT" },
+        { "good.wav good.wav --set Fat=1", "Fat takes Off or On, not \"1\"" },
+        { "good.wav good.wav --set Enable=true", "Off or On" },
+        { "good.wav good.wav --set Drive=abc", "Drive takes 0.0 to 10.0, not" },
+        { "good.wav good.wav --set Drive=7,5", "0.0 to 10.0" },
+        { "good.wav good.wav --set Drive=", "0.0 to 10.0" },
+        { "good.wav good.wav --set Drive=10.1", "0.0 to 10.0" },
+        { "good.wav good.wav --set Drive=nan", "0.0 to 10.0" },
+        { "good.wav good.wav --set Drive=3dB", "0.0 to 10.0" },
+        { "good.wav good.wav --set 'Out Gain=−3'", "-12.0 to 12.0 dB" },
+        { "good.wav good.wav --set Bass=+-3", "-12.0 to 12.0 dB" },
+        { "good.wav good.wav --set Bass=-13", "-12.0 to 12.0 dB" },
+        { "good.wav loop.wav", "levels of symbolic links" },
+        { "good.wav new.wav/", "cannot write" },
+        { "good.wav text.wav/", "cannot write" },
+        { "good.wav nowhere/../text.wav", "cannot write" },
         { "good.wav nowhere/out.wav", "cannot write" },
         { "good.wav", "--help" },
     };

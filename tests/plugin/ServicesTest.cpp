@@ -1,9 +1,13 @@
 // Preferences, the log file, product texts and file replacement.
 
+#include "engine/support/Platform.h"
 #include "plugin/FileLocations.h"
 #include "plugin/ProductInfo.h"
 #include "plugin/ReplaceFile.h"
 #include "tests/helpers/PluginRig.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testing::ContainsRegex;
@@ -22,7 +26,7 @@ std::vector<int> readPreferences()
 
 juce::Result replaceWith(const fs::path& path, const char* text, juce::Result outcome = juce::Result::ok())
 {
-    return replaceFile(toFile(path), "w", [&](std::FILE* file) {
+    return replaceFile(path.string(), "w", [&](std::FILE* file) {
         std::fputs(text, file);
         return outcome;
     });
@@ -128,4 +132,27 @@ TEST(ReplaceFile, WritesThroughALinkAndKeepsPermissions)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFile(real), "new");
     EXPECT_EQ(fs::status(real).permissions(), ownerOnly);
+}
+
+TEST(ReplaceFile, KeepsOwnerAndGroupAndShowsNoMoreMeanwhile)
+{
+    const fs::path file = TestHome() / "file";
+    WriteFile(file, "old");
+    chmod(file.c_str(), 0640);
+    std::ignore = chown(file.c_str(), 1234, 5678); // Only root may.
+
+    const auto accessTo = [](int descriptor) {
+        struct stat status = {};
+        fstat(descriptor, &status);
+        return std::tuple(status.st_uid, status.st_gid, status.st_mode);
+    };
+    const auto accessNow = [&] { return accessTo(fileno(PlatformOpenFile(file.c_str(), "r").get())); };
+    const auto before = accessNow();
+
+    const juce::Result result = replaceFile(file.string(), "w", [&](std::FILE* temporary) {
+        EXPECT_EQ(accessTo(fileno(temporary)), before);
+        return juce::Result::ok();
+    });
+    EXPECT_TRUE(result.wasOk());
+    EXPECT_EQ(accessNow(), before);
 }

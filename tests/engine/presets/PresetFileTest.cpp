@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 namespace
@@ -39,7 +40,7 @@ TEST(PresetFile, KeepsItsFormatInAnyLocale)
 
 TEST(PresetFile, ReadsWhatPeopleWriteByHand)
 {
-    const ParsedPresets read("; a comment\r\n"
+    const ParsedPresets read("\xef\xbb\xbf; a comment behind a byte-order mark\r\n"
                              "\r\n"
                              "  preset colour = red, name = first, name = Two words , numparam = 3\r\n"
                              "1 x 9\r\n"
@@ -65,6 +66,8 @@ TEST(PresetFile, StopsAtTheFirstErrorAndKeepsWhatCameBefore)
         { "preset numparam = 3\n1 2\n", "unexpected EOF, line 4" },
         { "preset numparam = 3\n1 2\n" + Good, "unexpected EOF, line 5" },
         { "preset numparam = 2000000000\n1 2\n", "unexpected EOF, line 4" },
+        { std::string(100000, '\0') + "\n" + Good, "zero byte, line 3" },
+        { "preset numparam = 1\n1\0\n"s, "zero byte, line 4" },
     };
     for (const auto& [damage, error] : cases)
     {

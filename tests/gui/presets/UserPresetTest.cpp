@@ -4,7 +4,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -38,6 +41,37 @@ void runWithFile(const EditorRig& rig, int id, const fs::path& file)
     findChild<juce::FileBrowserComponent>(chooser)->setFileName(file.string());
     chooser.exitModalState(1);
     runMessages();
+}
+
+/// What the preset button says instead of opening its menu.
+std::string takeWarning(const EditorRig& rig)
+{
+    rig.press(Key::Preset);
+    const std::string warning = takeAlert();
+    if (warning.empty())
+        chooseFromMenu(0);
+    EXPECT_FALSE(rig.key(Key::Preset).getToggleState());
+    return warning;
+}
+
+/// A link to itself cannot be opened, not even by root, but a rename would replace it.
+void makeUnreadable()
+{
+    fs::create_directories(presetFile().parent_path());
+    fs::remove(presetFile());
+    fs::create_symlink(presetFile(), presetFile());
+}
+
+/// Call it before JUCE starts any thread.
+pid_t inAnotherProcess(const std::function<void()>& action)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        action();
+        _exit(0);
+    }
+    return child;
 }
 } // namespace
 
@@ -80,11 +114,73 @@ TEST(UserPresets, OfAnotherProcessAreListedAndNeverOverwritten)
     rig.choose(Key::Preset, 0);
     EXPECT_EQ(rig.userMenu(), "One");
 
-    // This one arrives after the menu has opened.
+    // These arrive after the menu has opened.
     juce::Component& dialog = rig.choose(Key::Preset, Bar::SaveAsId, "Save As");
-    WriteFile(presetFile(), One + Two);
+    WriteFile(presetFile(), One + Two + One);
     enterName(dialog, "New");
-    EXPECT_EQ(ReadFile(presetFile()), One + New + Two);
+    EXPECT_EQ(ReadFile(presetFile()), One + New + Two + One);
+}
+
+TEST(UserPresets, ThatArriveWhileTheManagerIsOpenAreKept)
+{
+    WriteFile(presetFile(), One + Two);
+    const EditorRig rig;
+    juce::Component& manager = rig.openPresetManager(0);
+    WriteFile(presetFile(), One + Two + New);
+    rig.processor->getPresetChangeMgr().sendSynchronousChangeMessage();
+
+    pressButton(manager, "deleteButton");
+    pressButton(manager, "okButton");
+    EXPECT_EQ(ReadFile(presetFile()), Two + New);
+}
+
+TEST(UserPresets, OfTwoProcessesSavingAtOnceAreAllKept)
+{
+    // Without the dialog, so that they really meet.
+    const auto saveMany = [](const std::string& prefix) {
+        const PluginRig rig;
+        HvEditor editor(*rig.processor);
+        HvPresetMgr group("Glowmere", 107, {}, 0, NumParams);
+        HvPluginPresetMgr manager(editor);
+        manager.addGroup(group);
+        for (int i = 0; i < 100; ++i)
+            while (group.getName() != prefix + std::to_string(i)) // On a slow disk, a save may give up waiting.
+                manager.saveAsUserPreset(prefix + std::to_string(i));
+    };
+    const pid_t other = inAnotherProcess([&] { saveMany("theirs"); });
+    saveMany("ours");
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(PresetFileContents(toFile(presetFile())).presets.size(), 200u);
+}
+
+TEST(UserPresets, DoNotWaitForEverOnAProcessThatIsStuck)
+{
+    WriteFile(presetFile(), One);
+    const pid_t stuck = inAnotherProcess([] {
+        std::ignore = lockf(creat((presetFile().parent_path() / ".Glowmere Presets.lock").c_str(), 0600), F_LOCK, 0);
+        raise(SIGSTOP);
+    });
+    waitpid(stuck, nullptr, WUNTRACED);
+    const EditorRig rig;
+    rig.saveAs("New");
+    EXPECT_THAT(takeAlert(), HasSubstr("Another program"));
+
+    kill(stuck, SIGKILL);
+    waitpid(stuck, nullptr, 0);
+    rig.saveAs("New");
+    EXPECT_EQ(ReadFile(presetFile()), One + New);
+}
+
+TEST(UserPresets, AreSavedThroughLinksAsTheSystemFollowsThem)
+{
+    WriteFile(TestHome() / "sync/presets.txt", One);
+    fs::create_directories(TestHome() / "sync/settings");
+    fs::create_directories(TestHome() / ".config/Halvorn");
+    fs::create_symlink(TestHome() / "sync/settings", presetFile().parent_path());
+    fs::create_symlink("../presets.txt", presetFile());
+
+    EditorRig().saveAs("New");
+    EXPECT_EQ(ReadFile(TestHome() / "sync/presets.txt"), One + New);
 }
 
 TEST(UserPresets, OutliveAFullDiskAndTheUserIsTold)
@@ -100,20 +196,56 @@ TEST(UserPresets, OutliveAFullDiskAndTheUserIsTold)
     EXPECT_EQ(ReadFile(presetFile()), One);
     EXPECT_THAT(takeAlert(), AllOf(HasSubstr(presetFile().string()), HasSubstr("File too large")));
     EXPECT_THAT(log.Take(), HasSubstr("could not be saved"));
+    EXPECT_EQ(rig.userMenu(), "One");
+    EXPECT_EQ(rig.label(), "Default");
 
-    rig.saveAs("Later");
-    EXPECT_EQ(ReadFile(presetFile()), One + New + presetWithDrive("Later", "5"));
+    rig.saveAs("New");
+    EXPECT_EQ(ReadFile(presetFile()), One + New);
     EXPECT_EQ(takeAlert(), "");
+}
+
+TEST(UserPresets, ShowNoChangeThatCouldNotBeSaved)
+{
+    const std::function<void(const EditorRig&)> changes[] = {
+        [](const EditorRig& rig) { rig.choose(Key::Preset, Bar::SaveId); },
+        [](const EditorRig& rig) { rig.saveAs("New"); },
+        [](const EditorRig& rig) { runWithFile(rig, Bar::ImportId, TestHome() / "in.txt"); },
+        [](const EditorRig& rig) {
+            juce::Component& manager = rig.openPresetManager(0);
+            pressButton(manager, "deleteButton");
+            pressButton(manager, "okButton");
+        },
+    };
+    WriteFile(TestHome() / "in.txt", New);
+    for (const auto& change : changes)
+    {
+        WriteFile(presetFile(), One + Two);
+        const EditorRig rig({ { Drive, 1 } });
+        rig.turn({ { Drive, 9 } });
+        {
+            const FullDisk full;
+            change(rig);
+        }
+        EXPECT_THAT(takeAlert(), HasSubstr("could not be saved"));
+        EXPECT_EQ(rig.label(), "One*");
+        EXPECT_EQ(rig.userMenu(), "One | Two");
+        EXPECT_TRUE(rig.canSave());
+
+        rig.choose(Key::Preset, Bar::SaveId);
+        EXPECT_EQ(ReadFile(presetFile()), presetWithDrive("One", "9") + Two);
+    }
 }
 
 TEST(UserPresets, ADamagedFileIsKeptBeforeItIsRewritten)
 {
-    for (const std::string copy : { " Presets damaged.txt", " Presets damaged(2).txt" })
+    for (const auto& [copy, damage] : { std::pair{ " Presets damaged.txt", std::string("garbage") },
+                                        { " Presets damaged(2).txt", std::string(99, '\0') } })
     {
-        const std::string damaged = One + "garbage " + copy + "\n" + Two;
+        const std::string damaged = One + damage + "\n" + Two;
         WriteFile(presetFile(), damaged);
         const EditorRig rig;
         EXPECT_EQ(rig.userMenu(), "One");
+        EXPECT_THAT(takeWarning(rig), AllOf(HasSubstr("damaged"), HasSubstr("line 4")));
 
         rig.saveAs("New");
         EXPECT_THAT(takeAlert(), HasSubstr(userFile(copy).string()));
@@ -127,10 +259,9 @@ TEST(UserPresets, ADamagedFileIsKeptBeforeItIsRewritten)
 
 TEST(UserPresets, AFileThatCannotBeReadIsNeverReplaced)
 {
-    // A link to itself cannot be opened, not even by root, but a rename would replace it.
-    fs::create_directories(presetFile().parent_path());
-    fs::create_symlink(presetFile(), presetFile());
     const EditorRig rig;
+    makeUnreadable();
+    EXPECT_THAT(takeWarning(rig), HasSubstr("cannot be read"));
 
     rig.saveAs("New");
     EXPECT_THAT(takeAlert(), HasSubstr("could not be saved"));
@@ -138,8 +269,35 @@ TEST(UserPresets, AFileThatCannotBeReadIsNeverReplaced)
 
     fs::remove(presetFile());
     WriteFile(presetFile(), One);
-    rig.saveAs("Later");
-    EXPECT_THAT(ReadFile(presetFile()), AllOf(HasSubstr(One), HasSubstr(New)));
+    rig.saveAs("New");
+    EXPECT_EQ(ReadFile(presetFile()), One + New);
+
+    makeUnreadable();
+    EXPECT_THAT(takeWarning(rig), HasSubstr("cannot be read"));
+}
+
+TEST(UserPresets, ThatWereNotAllReadAreExportedOverNothing)
+{
+    const fs::path backup = TestHome() / "backup.txt", fresh = TestHome() / "fresh.txt";
+    const std::string damaged = One + "garbage\n" + Two;
+    WriteFile(backup, One + Two);
+    WriteFile(presetFile(), damaged);
+    const EditorRig rig;
+    takeWarning(rig);
+
+    for (const fs::path& file : { backup, presetFile(), fresh })
+    {
+        runWithFile(rig, Bar::ExportId, file);
+        EXPECT_THAT(takeAlert(), HasSubstr("damaged")) << file;
+    }
+    EXPECT_EQ(ReadFile(presetFile()), damaged);
+    EXPECT_EQ(ReadFile(fresh), One);
+
+    makeUnreadable();
+    takeWarning(rig);
+    runWithFile(rig, Bar::ExportId, backup);
+    EXPECT_THAT(takeAlert(), HasSubstr("cannot be read"));
+    EXPECT_EQ(ReadFile(backup), One + Two);
 }
 
 TEST(UserPresets, SaveGoesToThePresetThatTheLabelNames)
@@ -233,8 +391,15 @@ TEST(UserPresets, AFailedExportOrImportIsReported)
     EXPECT_THAT(takeAlert(), AllOf(HasSubstr("backup.txt"), HasSubstr("File too large")));
     EXPECT_EQ(ReadFile(TestHome() / "backup.txt"), Two);
 
-    WriteFile(TestHome() / "in.txt", One + "\xff\xfe\n");
+    WriteFile(TestHome() / "in.txt", One + "\377a\033b\x81\n");
     runWithFile(rig, Bar::ImportId, TestHome() / "in.txt");
-    EXPECT_THAT(takeAlert(), AllOf(HasSubstr("in.txt"), HasSubstr("line 4")));
+    EXPECT_THAT(takeAlert(), AllOf(HasSubstr("in.txt"), HasSubstr("'?a?b?', line 4")));
     EXPECT_EQ(ReadFile(presetFile()), New + One);
+
+    for (const char* text : { "", "preset name = Foreign, plug = Other\n", "garbage" })
+    {
+        WriteFile(TestHome() / "in.txt", text);
+        runWithFile(rig, Bar::ImportId, TestHome() / "in.txt");
+        EXPECT_THAT(takeAlert(), HasSubstr("No presets were imported")) << text;
+    }
 }
