@@ -10,8 +10,9 @@
 
 namespace
 {
-constexpr float DriveRangeDb = 40; // Drive 10 feeds the circuits at 0 dB, and Drive 0 this much lower.
-constexpr float DriveStageDb = 4;  // The most that one ramp moves the input gain.
+constexpr float DriveRangeDb = 40;      // Drive 10 feeds the circuits at 0 dB, and Drive 0 this much lower.
+constexpr float DriveStageDb = 3;       // The most that one ramp moves the input gain.
+constexpr float DriveStageRate = 48000; // Above this rate the stages shrink, to keep their pace in dB per second.
 constexpr float SilenceDb = -144;
 
 CSimPairPtr BuildCircuit(std::span<const CSimElement> netlist, int outputNode, int channels, float sampleRate)
@@ -78,21 +79,30 @@ void TubePreFx::UpdateGains()
     const float level = NextDriveLevel();
     const double makeup = PointTableLookup(fat.value != 0 ? DriveMakeupTableFat : DriveMakeupTable, level);
 
-    GainRampSet(inputRamp, DbToGain(level), IsRamped());
-    GainRampSet(outputRamp, DbToGain(outputGain.value - (makeup + level)), IsRamped());
+    GainRampSet(inputRamp, DbToGain(level), IsHeard());
+    GainRampSet(outputRamp, DbToGain(outputGain.value - (makeup + level)), IsHeard());
 
-    if (IsRamped() && makeup + level < driveGainDb)
+    if (IsHeard() && makeup + level < driveGainDb)
         chargeToKeep *= DbToGain(makeup + level - driveGainDb);
     driveGainDb = makeup + level;
 }
 
+/// Once nothing is heard any more, what is left of a glide must not wait to be played later.
+void TubePreFx::SettleGains()
+{
+    chargeToKeep = 1;
+    UpdateGains();
+}
+
 /// Drive moves the two gains in opposite directions, and their straight ramps cancel only over a short way: one ramp
-/// from 0 to 10 would pass through a burst 28 dB too loud. So a long way is gone in stages.
+/// from 0 to 10 would pass through a burst 28 dB too loud. So a long way is gone in stages, no faster than the
+/// amplifier's capacitors can follow.
 float TubePreFx::NextDriveLevel()
 {
     const float wanted = (drive.value - drive.min) / (drive.max - drive.min) * DriveRangeDb - DriveRangeDb;
     const float now = GainToDb(inputRamp.gain);
-    const float next = IsRamped() ? std::clamp(wanted, now - DriveStageDb, now + DriveStageDb) : wanted;
+    const float stage = DriveStageDb * std::min(1.0f, DriveStageRate / amplifier->sampleRate);
+    const float next = IsHeard() ? std::clamp(wanted, now - stage, now + stage) : wanted;
     drivePending = next != wanted;
     return next;
 }
@@ -130,7 +140,7 @@ void TubePreFx::SetTubePreFatEnable()
     if (std::exchange(capacitor, wanted) == wanted)
         return;
 
-    CSimPairUpdate(*amplifier, IsRamped());
+    CSimPairUpdate(*amplifier, IsHeard());
     UpdateGains();
 }
 
@@ -146,8 +156,7 @@ void TubePreFx::ResetState()
 {
     CSimPairRest(*amplifier);
     CSimPairRest(*toneStack);
-    chargeToKeep = 1;
-    UpdateGains(); // At once, now that the effect is inactive.
+    SettleGains();
     ClearOversampling();
     for (std::atomic<float>& peak : meter.peak)
         peak = 0;

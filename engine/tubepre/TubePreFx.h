@@ -51,7 +51,11 @@ private:
     void SetTubePreEqEnable();
     void SetTubePreFatEnable();
 
+    /// Whether a change to the amplifier or its gains has to glide. While bypassed it need not.
+    bool IsHeard() const { return IsRamped() && enabled; }
+
     void UpdateGains();
+    void SettleGains();
     float NextDriveLevel();
     void ApplyEqPots();
     void DischargeAmplifier();

@@ -7,6 +7,12 @@
 void TubePreFx::SetTubePreEnable()
 {
     HV_LOG(Debug, LogSource, "SetTubePreEnable %f", enable.value);
+
+    // What a preset has set along with Enable would wait for the fade, and the old sound would be heard first.
+    if (!enabled)
+        for (FxParam* param : { &drive, &outputGain, &fat })
+            FxParamTakePending(*param);
+
     if (enabled != (enable.value != 0))
         StartTransition({ Step<&TubePreFx::BeginEnableFade>, Step<&TubePreFx::ApplyEnable> });
 }
@@ -21,6 +27,8 @@ void TubePreFx::ApplyEnable()
 {
     enabled = enable.value != 0;
     RestSwitchedOffCircuits();
+    if (!enabled)
+        SettleGains();
 }
 
 void TubePreFx::SetTubePreEqEnable()

@@ -111,6 +111,24 @@ TEST(Editor, MetersTheOutputButNeverWaitsForTheProcessor)
     EXPECT_TRUE(paintsFrame(meter, needle, 59, belowLamp));
 }
 
+TEST(Editor, ItsDisplayAndItsMeterRunByThemselves)
+{
+    const EditorRig rig;
+    rig.set({ { Drive, 4 } });
+    EXPECT_TRUE(eventually([&] { return rig.child<HvStaticText>().getText() == "Subtle Tube Warmth"; }));
+
+    // With a tone on the right channel alone.
+    auto& meter = rig.child<GmrImageMeter>();
+    const ImageStrip needle(getGuiImageFile("VU131F.png"), 1, 131);
+    const auto isAtRest = [&] { return paintsFrame(meter, needle, 0, meter.getLocalBounds().withTrimmedTop(30)); };
+    ASSERT_TRUE(isAtRest());
+
+    Signal left(480), right = Sine(1000, 0.5, 480);
+    float* const buffers[] = { left.data(), right.data() };
+    rig.processor->getEngine()->Process(buffers, buffers, 480);
+    EXPECT_TRUE(eventually([&] { return !isAtRest(); }));
+}
+
 TEST(Editor, AppliesThePreferencesWhenItOpens)
 {
     writePreferences({ { "InterfaceScale", "150" }, { "KnobDragMode", "1" }, { "ShowValuePopups", "0" } });

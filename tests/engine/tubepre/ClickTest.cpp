@@ -76,6 +76,29 @@ TEST(Clicks, AJumpOfDriveMakesNoBurstAndNoThump)
         }
 }
 
+TEST(Clicks, AJumpOfDriveOnALowNoteIsGentleAtEveryRate)
+{
+    struct Case
+    {
+        double hertz, levelDb;
+        float fatAfter;
+    };
+    for (const int rate : { 44100, 48000, 96000, 192000 })
+        for (auto [hertz, levelDb, fatAfter] : { Case{ 44, -12, 0 }, Case{ 62, -3, 0 }, Case{ 62, -12, 1 } })
+        {
+            EngineRig rig({ { Drive, 10 }, { Bass, 12 } }, 1, static_cast<float>(rate));
+            const int crest = static_cast<int>(rate / hertz / 4);
+            const auto play = [&](int start, int length) {
+                return rig.Run(Sine(hertz * Rate / rate, FromDb(levelDb), length, start));
+            };
+
+            const double before = Peak(SecondHalf(play(0, rate + crest)));
+            rig.Set({ { Drive, 0 }, { Fat, fatAfter } });
+            const Signal after = play(crest, rate);
+            EXPECT_LT(ToDb(Peak(after) / std::max(before, Peak(SecondHalf(after)))), 5) << rate << ", " << hertz;
+        }
+}
+
 TEST(Clicks, ASwitchThatIsAutomatedAlongASlopeSwitchesOnce)
 {
     for (const ParamIndex control : { Enable, EqEnable, Fat })
@@ -122,6 +145,39 @@ TEST(Clicks, WhatHappensWhileBypassedLeavesNoTrace)
         direct.Set(Enable, 1);
         EXPECT_LT(LargestDifference(detoured.Play(2000), direct.Play(2000)), 1e-6) << control;
     }
+}
+
+TEST(Clicks, AChangeThatWasNotHeardIsNotPlayedAfterEnable)
+{
+    enum Moment
+    {
+        JustBeforeBypass,
+        WhileBypassed,
+        WithEnable ///< As a preset does it.
+    };
+    for (const Settings& change : { Settings{ { Drive, 0 } }, Settings{ { Fat, 0 } }, Settings{ { OutGain, -12 } } })
+        for (const Moment moment : { JustBeforeBypass, WhileBypassed, WithEnable })
+        {
+            const Settings crunch = { { Drive, 10 }, { Fat, 1 } };
+            Performance changed(crunch), direct(crunch);
+            direct.engine.Reset();
+            direct.Set(change);
+
+            for (Performance* performance : { &changed, &direct })
+            {
+                const auto reach = [&](Moment now) { performance->Set(now == moment ? change : Settings()); };
+                reach(JustBeforeBypass);
+                performance->Play(64);
+                performance->Set(Enable, 0);
+                performance->Play(1000);
+                reach(WhileBypassed);
+                performance->Play(64);
+                reach(WithEnable);
+                performance->Set(Enable, 1);
+            }
+            EXPECT_LT(LargestDifference(changed.Play(4000), direct.Play(4000)), 1e-6)
+                << change.front().first << " at " << moment;
+        }
 }
 
 TEST(Clicks, ASwitchedOffToneStackStaysAtRestThroughAnEnableFade)

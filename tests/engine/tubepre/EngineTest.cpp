@@ -73,6 +73,10 @@ TEST(Engine, MetersThePeaksSinceTheLastRead)
     EXPECT_FALSE(second.valid);
     EXPECT_THAT(second.level, ElementsAre(-144, -144));
 
+    std::swap(left, right);
+    stereo.engine.Process(buffers, buffers, 2);
+    EXPECT_THAT(stereo.ReadMeter().level, ElementsAre(-144, FloatNear(-6.02f, 0.01f)));
+
     EngineRig mono;
     const auto peak = FloatNear(static_cast<float>(ToDb(Peak(mono.Run(Noise(0.5, 1000))))), 1e-4f);
     EXPECT_THAT(mono.ReadMeter().level, ElementsAre(peak, peak));

@@ -7,13 +7,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 
 namespace
 {
-double GainDb(const Settings& settings, double hertz, double peak)
+double GainDb(const Settings& settings, double hertz, double peak, int rate = Rate)
 {
-    const Signal input = Sine(hertz, peak, Rate);
-    return ToDb(Rms(SecondHalf(EngineRig(settings).Run(input))) / Rms(input));
+    const Signal input = Sine(hertz * Rate / rate, peak, rate);
+    return ToDb(Rms(SecondHalf(EngineRig(settings, 1, static_cast<float>(rate)).Run(input))) / Rms(input));
 }
 } // namespace
 
@@ -47,6 +48,16 @@ TEST(Sound, DriveAndFatLeaveTheLevelAloneAndOutGainSetsIt)
             EXPECT_NEAR(gain, 0, 0.6) << "Drive " << drive << ", Fat " << fat;
             EXPECT_NEAR(GainDb({ { Drive, drive }, { Fat, fat }, { OutGain, 12 } }, 1000, 0.5), gain + 12, 1e-4);
         }
+}
+
+TEST(Sound, DriveZeroFeedsTheTubes40DbLessThanDriveTen)
+{
+    // The make-up hides this in the level, but not in the harmonics.
+    const auto distortion = [](float drive, double peak) {
+        const Signal output = EngineRig({ { Drive, drive } }).Run(Sine(1000, peak, Rate));
+        return ToDb(Amplitude(SecondHalf(output), 2000) / Amplitude(SecondHalf(output), 1000));
+    };
+    EXPECT_NEAR(distortion(0, 0.5), distortion(10, 0.5 * FromDb(-40)), 0.1);
 }
 
 TEST(Sound, DriveAddsHarmonics)
@@ -83,6 +94,33 @@ TEST(Sound, EachToneControlMovesItsOwnBand)
             EXPECT_NEAR(change(elsewhere, 1), 0, 1) << control;
             EXPECT_EQ(change(centre, 0), 0) << control;
         }
+}
+
+TEST(Sound, TheBandsStayWhereTheyAreAtAnotherRate)
+{
+    const Settings settings = { { Drive, 0 }, { Bass, 12 } };
+    EXPECT_NEAR(GainDb(settings, 200, 0.05, 96000), GainDb(settings, 200, 0.05), 0.1);
+}
+
+TEST(Sound, StereoIsTwoMonoEnginesThroughEveryTransition)
+{
+    EngineRig stereo({}, 2), monoLeft, monoRight;
+    std::mt19937 random(1);
+    for (int block = 0; block < 1000; ++block)
+    {
+        const int index = static_cast<int>(random() % NumParams), length = 1 + static_cast<int>(random() % 600);
+        const float value = static_cast<float>(random() % 4) / 3;
+        for (EngineRig* rig : { &stereo, &monoLeft, &monoRight })
+            FxUIParamSetNorm(rig->engine.GetParam(index), value);
+
+        Signal left = Noise(0.5, length, block), right = Sine(220, 0.25, length, block);
+        const Signal expectedLeft = monoLeft.Run(left, length), expectedRight = monoRight.Run(right, length);
+        float* const buffers[] = { left.data(), right.data() };
+        stereo.engine.Process(buffers, buffers, length);
+
+        ASSERT_LT(LargestDifference(left, expectedLeft), 1e-6) << block;
+        ASSERT_LT(LargestDifference(right, expectedRight), 1e-6) << block;
+    }
 }
 
 TEST(Sound, DoesNotDependOnTheBlockSizeOrTheOtherChannel)
