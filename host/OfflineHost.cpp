@@ -1,5 +1,6 @@
 #include "host/OfflineHost.h"
 
+#include "engine/support/Platform.h"
 #include "host/WavFile.h"
 #include "plugin/GmrProcessor.h"
 #include "plugin/ReplaceFile.h"
@@ -132,8 +133,16 @@ Result OfflineHost::render(const juce::String& input, const juce::String& output
         return !shouldStop();
     };
 
-    const Result writing = replaceFile(
-        output, "wb", [&](std::FILE* file) { return reading = wav.copyProcessed(file, BlockSize, process); });
+    const Result writing = replaceFile(output, "wb", [&](std::FILE* file) {
+        reading = wav.copyProcessed(file, BlockSize, process);
+        if (reading.failed())
+            return reading;
+
+        // This can take seconds, and a stop that comes meanwhile must still leave the output as it was.
+        if (!PlatformFlushToDisk(file))
+            return systemFailure();
+        return shouldStop() ? Result::fail("Stopped") : Result::ok();
+    });
     clippedSamples = wav.clippedSamples;
 
     if (reading.failed())
