@@ -145,7 +145,6 @@ TEST(ToolsMenu, HandsTheManualsPathToTheViewerAsOneArgument)
     GmrEditor editor(*rig.processor);
     findChild<HvPluginMenuBar>(editor)->toolsMenuCallback(HvPluginMenuBar::ManualId);
 
-    for (int waited = 0; waited < 500 && ReadFile(opened).empty(); ++waited)
-        juce::Thread::sleep(10);
+    EXPECT_TRUE(eventually([&] { return !ReadFile(opened).empty(); }));
     EXPECT_EQ(ReadFile(opened), Config().getManualFile().getFullPathName().toStdString() + "|");
 }
